@@ -1,0 +1,42 @@
+#include "attributes.h"
+
+#include "profession.h"
+#include "text.h"
+
+namespace feuille {
+
+void RunSpinChangeRule(CharacterSheet& sheet, Spin s)
+{
+    if (s == Spin::Karma)
+        SpinEdit7Change(sheet);
+    else
+        AttributeChange(sheet, static_cast<Attribute>(s));
+}
+
+void AttributeChange(CharacterSheet& sheet, Attribute changed)
+{
+    std::int64_t total = 0;
+    for (int a = 0; a < kAttributeCount; ++a)
+        total += sheet.attribute(static_cast<Attribute>(a));
+    sheet.values.attributeTotal = total;
+    sheet.setField(Field::Total, text(total));
+    if (total <= sheet.values.pointPool)
+        return;
+    // Stepping back is itself a change: when the text moves, the write runs this rule again,
+    // nested, and the chain goes down until the total fits or the attribute sits at 0.
+    sheet.writeSpin(SpinOf(changed), std::int64_t { sheet.attribute(changed) } - 1);
+    sheet.setField(Field::Message, std::string(kCannotExceed) + text(sheet.values.pointPool));
+}
+
+void SpinEdit7Change(CharacterSheet& sheet)
+{
+    // The pool is the karma points plus the chosen profession's base, so it follows the karma.
+    const std::int64_t karma = sheet.readSpin(Spin::Karma);
+    if (sheet.profession() != Profession::None) {
+        sheet.values.pointPool = karma + ProfessionBase(sheet.profession());
+        sheet.setField(Field::PointPool, text(sheet.values.pointPool));
+    }
+    sheet.values.previousKarma = karma;
+}
+
+} // namespace feuille

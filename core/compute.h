@@ -1,0 +1,22 @@
+// The sheet computation: saving values, derived values, damage and the 82 skill lines.
+#pragma once
+
+#include "sheet.h"
+
+#include <string>
+
+namespace feuille {
+
+inline constexpr std::string_view kDrawCasteFirst = "Tirez la caste de votre personnage avant tout !";
+inline constexpr std::string_view kPointsLeft = "Vous n'avez pas réparti tous vos points !!!";
+
+enum class ComputeEnd { NoCaste, Abandoned, Completed };
+
+struct ComputeResult {
+    ComputeEnd end;
+    std::string error; // for Abandoned: "'<TOTAL text>' n'est pas une valeur entière correcte."
+};
+
+ComputeResult ComputeSheet(CharacterSheet& sheet);
+
+} // namespace feuille

@@ -1,0 +1,78 @@
+#include "profession.h"
+
+#include "text.h"
+
+namespace feuille {
+
+std::int64_t ProfessionBase(Profession p)
+{
+    switch (p) {
+    case Profession::Bushi:
+    case Profession::Ninja:
+        return 95;
+    case Profession::Shugenja:
+    case Profession::Gakusho:
+        return 80;
+    case Profession::Budoka:
+    case Profession::Yakuza:
+        return 100;
+    case Profession::None:
+        break;
+    }
+    return 0;
+}
+
+namespace {
+
+    void setPool(CharacterSheet& sheet, std::int64_t base)
+    {
+        sheet.values.pointPool = sheet.readSpin(Spin::Karma) + base;
+        sheet.setField(Field::PointPool, text(sheet.values.pointPool));
+    }
+
+} // namespace
+
+void RadioButton1Click(CharacterSheet& sheet) { setPool(sheet, ProfessionBase(Profession::Bushi)); }
+void RadioButton2Click(CharacterSheet& sheet) { setPool(sheet, ProfessionBase(Profession::Shugenja)); }
+void RadioButton4Click(CharacterSheet& sheet) { setPool(sheet, ProfessionBase(Profession::Gakusho)); }
+void RadioButton5Click(CharacterSheet& sheet) { setPool(sheet, ProfessionBase(Profession::Budoka)); }
+
+void RadioButton6Click(CharacterSheet& sheet, Profession previous)
+{
+    if (sheet.values.casteName != kNinjaCaste) {
+        sheet.setProfession(previous);
+        sheet.setField(Field::Message, kNinjaRefused);
+        return;
+    }
+    setPool(sheet, ProfessionBase(Profession::Ninja));
+}
+
+void ChooseProfession(CharacterSheet& sheet, Profession p)
+{
+    const Profession previous = sheet.profession();
+    if (p == previous)
+        return;
+    sheet.setProfession(p);
+    switch (p) {
+    case Profession::Bushi:
+        RadioButton1Click(sheet);
+        break;
+    case Profession::Shugenja:
+        RadioButton2Click(sheet);
+        break;
+    case Profession::Gakusho:
+        RadioButton4Click(sheet);
+        break;
+    case Profession::Budoka:
+    case Profession::Yakuza:
+        RadioButton5Click(sheet);
+        break;
+    case Profession::Ninja:
+        RadioButton6Click(sheet, previous);
+        break;
+    case Profession::None:
+        break;
+    }
+}
+
+} // namespace feuille

@@ -1,0 +1,138 @@
+// The character sheet record: every field as a text, the seven spin values (held as the texts of
+// their boxes), the profession choice and the program-wide values beside them.
+//
+// Data flow: the window forwards each user action to a rule (profession.h, attributes.h,
+// caste.h, compute.h); the rules read and write this record only; the record tells its one
+// listener about every text that really changes, in the order it happens, so the window can
+// mirror it control by control. Writing a spin value runs that spin's change rule at once,
+// nested inside the write, as a user's change would.
+#pragma once
+
+#include "catalogue.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace feuille {
+
+enum class Spin : std::uint8_t { Force, Agilite, Vitesse, Sante, Intelligence, Volonte, Karma };
+inline constexpr int kSpinCount = 7;
+
+struct SpinInfo {
+    std::string_view control;
+    std::string_view caption;
+    std::int32_t lower;
+    std::int32_t upper;
+};
+extern const std::array<SpinInfo, kSpinCount> kSpins;
+
+constexpr Spin SpinOf(Attribute a) { return static_cast<Spin>(a); }
+
+enum class Field : std::uint8_t {
+    PointPool, Total, Caste, Rank, Age, Honour, StatusGroup, StatusPersonal, SocialMin, SocialMax,
+    Message,
+    JdpForce, JdpAgilite, JdpVitesse, JdpSante, JdpIntelligence, JdpVolonte,
+    Nma, Zanshin, Mb, Va, Pab, Pap, Pas,
+    Bagarre, Escalade, Saut, Natation, EquipNinja, Magie,
+    BareHandDamage, DamageBonus,
+};
+inline constexpr int kFieldCount = static_cast<int>(Field::DamageBonus) + 1;
+
+struct FieldInfo {
+    std::string_view control;
+    std::string_view name; // what the field is called: its caption, or "Jdp FORCE", "Message"
+    std::string_view startText;
+};
+extern const std::array<FieldInfo, kFieldCount> kFields;
+
+constexpr Field JdpOf(Attribute a) { return static_cast<Field>(static_cast<int>(Field::JdpForce) + static_cast<int>(a)); }
+
+inline constexpr std::string_view kStartMessage = "Répartissez vos points dans les attributs (Force, Agilité, ...)";
+
+// Which text of the record changed.
+struct TextRef {
+    enum class Kind : std::uint8_t { Field, Spin, Score, Csb, Marker };
+    Kind kind;
+    std::uint8_t index; // a Field, a Spin, or a skill line's display index
+    friend bool operator==(TextRef, TextRef) = default;
+};
+
+class SheetListener {
+public:
+    virtual ~SheetListener() = default;
+    virtual void textChanged(TextRef which, const std::string& text) = 0;
+    virtual void professionChanged(Profession now) = 0;
+};
+
+struct ProgramValues {
+    // Sums are 64 bits wide: a typed spin text may read as any 32-bit value before its box
+    // clamps it, and nothing here may wrap.
+    std::int64_t pointPool = 0;
+    std::int64_t attributeTotal = 0;
+    std::string casteName;
+    std::string rankLetter;
+    std::int64_t rankLevel = 0;
+    std::int64_t casteRoll = 0;
+    std::int64_t honourTerm = 0;
+    std::int64_t ageValue = 0;
+    std::int64_t previousKarma = 0;
+    std::int64_t startValue = 1;
+};
+
+class CharacterSheet {
+public:
+    CharacterSheet();
+
+    void setListener(SheetListener* listener) { listener_ = listener; }
+
+    // Spin values. read: the text parsed, an unreadable text gives the lower bound, not clamped.
+    const std::string& spinText(Spin s) const { return spins_[idx(s)]; }
+    std::int32_t readSpin(Spin s) const;
+    std::int32_t attribute(Attribute a) const { return readSpin(SpinOf(a)); }
+    // Clamps, replaces the text only if it differs, and then runs the spin's change rule.
+    void writeSpin(Spin s, std::int64_t value);
+    // The user's own edits of a spin box: a new text, an arrow step, and leaving the box (or
+    // Enter), which brings the text back to the clamped value it reads. Each real change of
+    // the text runs the change rule once.
+    void typeSpinText(Spin s, std::string_view text);
+    void stepSpin(Spin s, int delta);
+    void commitSpin(Spin s) { writeSpin(s, readSpin(s)); }
+
+    const std::string& field(Field f) const { return fields_[idx(f)]; }
+    void setField(Field f, std::string_view text);
+
+    const std::string& score(int line) const { return lines_[line].score; }
+    const std::string& csb(int line) const { return lines_[line].csb; }
+    const std::string& marker(int line) const { return lines_[line].marker; }
+    void setScore(int line, std::string_view text);
+    void setCsb(int line, std::string_view text);
+    void setMarker(int line, std::string_view text);
+
+    const std::string& text(TextRef which) const;
+    void setText(TextRef which, std::string_view text);
+
+    Profession profession() const { return profession_; }
+    bool is(Profession p) const { return profession_ == p && p != Profession::None; }
+    void setProfession(Profession p);
+
+    ProgramValues values;
+
+private:
+    template <typename E>
+    static constexpr std::size_t idx(E e) { return static_cast<std::size_t>(e); }
+    std::string& slot(TextRef which);
+    void replace(TextRef which, std::string_view text);
+
+    struct LineTexts {
+        std::string score, csb, marker;
+    };
+    std::array<std::string, kSpinCount> spins_;
+    std::array<std::string, kFieldCount> fields_;
+    std::array<LineTexts, kSkillLineCount> lines_;
+    Profession profession_ = Profession::None;
+    SheetListener* listener_ = nullptr;
+};
+
+} // namespace feuille

@@ -1,0 +1,24 @@
+// Text conventions shared by every rule: how numbers become texts and texts become numbers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace feuille {
+
+// Decimal text of n: no leading zeros or blanks, "-" for negatives ("0", "17", "-3").
+std::string text(std::int64_t n);
+
+// Parses an integer the way every text of the sheet is read: leading blanks, an optional "+" or
+// "-", then decimal digits whose value fits 32 bits signed, or "$" and hexadecimal digits (at
+// most 32 bits, read as a 32-bit two's-complement value). Nothing may follow. Empty text, blanks
+// only, a trailing blank or any other character give no value.
+std::optional<std::int32_t> ParseInteger(std::string_view s);
+
+// x div 3 + 1, the "third plus one" used by the secondary abilities. Defined for every x: an
+// attribute at 0 counts 1.
+constexpr std::int64_t ThirdPlusStart(std::int64_t x) { return x / 3 + 1; }
+
+} // namespace feuille

@@ -1,0 +1,155 @@
+#include "attributes.h"
+#include "profession.h"
+#include "recorder.h"
+
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+namespace feuille {
+namespace {
+
+    using testing::Recorder;
+    using testing::ref;
+
+    // Sets the attributes one by one (FORCE first) under a pool large enough to take them.
+    void setAttributes(CharacterSheet& sheet, std::array<int, 6> values)
+    {
+        const std::int64_t pool = sheet.values.pointPool;
+        sheet.values.pointPool = 1000;
+        for (int a = 0; a < kAttributeCount; ++a)
+            sheet.writeSpin(SpinOf(static_cast<Attribute>(a)), values[a]);
+        sheet.values.pointPool = pool;
+    }
+
+    std::string cannotExceed(const char* pool) { return std::string("Vous ne pouvez pas dépasser ") + pool; }
+
+    TEST(AttributeGuard, WithNoProfessionEveryRaiseIsRefused)
+    {
+        CharacterSheet sheet;
+        Recorder recorder;
+        sheet.setListener(&recorder);
+        sheet.stepSpin(Spin::Vitesse, +1);
+
+        const std::vector<std::pair<TextRef, std::string>> expected {
+            { ref(Spin::Vitesse), "1" },
+            { ref(Field::Total), "1" },
+            { ref(Spin::Vitesse), "0" },
+            { ref(Field::Total), "0" },
+            { ref(Field::Message), cannotExceed("0") },
+        };
+        EXPECT_EQ(recorder.texts, expected);
+        EXPECT_EQ(sheet.values.attributeTotal, 0);
+    }
+
+    TEST(AttributeGuard, StepsBackTheRaiseThatPassesThePool)
+    {
+        CharacterSheet sheet;
+        sheet.writeSpin(Spin::Karma, 10);
+        ChooseProfession(sheet, Profession::Bushi);
+        setAttributes(sheet, { 20, 20, 20, 20, 20, 5 });
+        Recorder recorder;
+        sheet.setListener(&recorder);
+
+        sheet.stepSpin(Spin::Volonte, +1);
+
+        EXPECT_EQ(recorder.of(ref(Field::Total)), (std::vector<std::string> { "106", "105" }));
+        EXPECT_EQ(sheet.spinText(Spin::Volonte), "5");
+        EXPECT_EQ(sheet.values.attributeTotal, 105);
+        EXPECT_EQ(sheet.field(Field::Message), cannotExceed("105"));
+    }
+
+    TEST(AttributeGuard, TypedValueComesDownToTheLargestThatFits)
+    {
+        CharacterSheet sheet;
+        sheet.writeSpin(Spin::Karma, 10);
+        ChooseProfession(sheet, Profession::Bushi);
+        setAttributes(sheet, { 20, 17, 17, 17, 17, 17 });
+        Recorder recorder;
+        sheet.setListener(&recorder);
+
+        sheet.typeSpinText(Spin::Force, "30");
+
+        EXPECT_EQ(sheet.spinText(Spin::Force), "20");
+        EXPECT_EQ(sheet.field(Field::Total), "105");
+        EXPECT_EQ(recorder.of(ref(Spin::Force)),
+            (std::vector<std::string> { "30", "29", "28", "27", "26", "25", "24", "23", "22", "21", "20" }));
+        EXPECT_EQ(sheet.field(Field::Message), cannotExceed("105"));
+    }
+
+    TEST(AttributeGuard, ALowerPoolTakesEffectAtTheNextChangeAndTheChainStopsAtZero)
+    {
+        CharacterSheet sheet;
+        ChooseProfession(sheet, Profession::Bushi); // 95
+        setAttributes(sheet, { 18, 18, 18, 18, 18, 5 });
+        ChooseProfession(sheet, Profession::Gakusho); // 80
+        EXPECT_EQ(sheet.field(Field::Total), "95") << "nothing changes until the next attribute change";
+
+        sheet.stepSpin(Spin::Volonte, +1);
+
+        EXPECT_EQ(sheet.spinText(Spin::Volonte), "0");
+        EXPECT_EQ(sheet.field(Field::Total), "90");
+        EXPECT_EQ(sheet.values.attributeTotal, 90);
+        EXPECT_EQ(sheet.field(Field::Message), cannotExceed("80"));
+    }
+
+    TEST(AttributeGuard, LoweringToZeroAboveThePoolEndsTheChain)
+    {
+        CharacterSheet sheet;
+        ChooseProfession(sheet, Profession::Budoka); // 100
+        setAttributes(sheet, { 18, 18, 18, 1, 18, 18 });
+        ChooseProfession(sheet, Profession::Gakusho); // 80
+        Recorder recorder;
+        sheet.setListener(&recorder);
+
+        sheet.stepSpin(Spin::Sante, -1);
+
+        EXPECT_EQ(recorder.of(ref(Spin::Sante)), (std::vector<std::string> { "0" }));
+        EXPECT_EQ(sheet.field(Field::Total), "90");
+        EXPECT_EQ(sheet.field(Field::Message), cannotExceed("80"));
+    }
+
+    TEST(AttributeGuard, AnyTypedValueEndsWithinBoundsAndNothingWraps)
+    {
+        for (const char* typed : { "2147483647", "55", "-2147483648", "$7FFFFFFF" }) {
+            CharacterSheet sheet;
+            ChooseProfession(sheet, Profession::Bushi); // 95
+            setAttributes(sheet, { 0, 20, 20, 20, 20, 0 });
+            sheet.typeSpinText(Spin::Force, typed);
+            const std::int32_t force = sheet.readSpin(Spin::Force);
+            if (force >= 0 && force <= 40) {
+                EXPECT_LE(sheet.values.attributeTotal, 95) << typed;
+            } else {
+                // A negative typed value keeps the sum within the pool and stays as typed.
+                EXPECT_EQ(sheet.spinText(Spin::Force), typed);
+            }
+            EXPECT_EQ(sheet.field(Field::Total), text(sheet.values.attributeTotal)) << typed;
+        }
+    }
+
+    TEST(Karma, MovesThePoolOfTheChosenProfession)
+    {
+        CharacterSheet sheet;
+        sheet.writeSpin(Spin::Karma, 10);
+        EXPECT_EQ(sheet.field(Field::PointPool), "0") << "no profession: the pool stays";
+        ChooseProfession(sheet, Profession::Bushi);
+        EXPECT_EQ(sheet.field(Field::PointPool), "105");
+
+        sheet.stepSpin(Spin::Karma, +1);
+        EXPECT_EQ(sheet.field(Field::PointPool), "106");
+        EXPECT_EQ(sheet.values.pointPool, 106);
+        sheet.stepSpin(Spin::Karma, -1);
+        EXPECT_EQ(sheet.field(Field::PointPool), "105");
+        sheet.writeSpin(Spin::Karma, 50);
+        EXPECT_EQ(sheet.field(Field::PointPool), "145");
+
+        setAttributes(sheet, { 40, 40, 40, 20, 0, 0 });
+        sheet.writeSpin(Spin::Karma, 0); // pool 95, attributes hold 140: handled at their next change
+        EXPECT_EQ(sheet.field(Field::Total), "140");
+        sheet.stepSpin(Spin::Sante, -1);
+        EXPECT_EQ(sheet.spinText(Spin::Sante), "0");
+        EXPECT_EQ(sheet.field(Field::Message), cannotExceed("95"));
+    }
+
+} // namespace
+} // namespace feuille

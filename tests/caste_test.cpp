@@ -1,0 +1,130 @@
+#include "caste.h"
+
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace feuille {
+namespace {
+
+    // Hands out fixed numbers and counts the seedings.
+    struct FixedRandom : RandomSource {
+        std::deque<int> numbers;
+        std::vector<int> asked;
+        int seeded = 0;
+        void seedFromTimeOfDay() override { ++seeded; }
+        int random(int n) override
+        {
+            asked.push_back(n);
+            const int v = numbers.front();
+            numbers.pop_front();
+            return v;
+        }
+    };
+
+    struct DrawCase {
+        int firstRoll, lastRoll;
+        const char *caste, *rank, *honneur, *groupe, *personnel, *socialMin, *socialMax;
+        int level;
+    };
+
+    class CasteDraw : public ::testing::TestWithParam<DrawCase> { };
+
+    TEST_P(CasteDraw, FillsEveryFieldOfItsRow)
+    {
+        const DrawCase& c = GetParam();
+        for (int roll : { c.firstRoll, c.lastRoll }) {
+            CharacterSheet sheet;
+            FixedRandom random;
+            random.numbers = { roll - 1, 2 };
+            Button3Click(sheet, random);
+            EXPECT_EQ(random.seeded, 1);
+            EXPECT_EQ(random.asked, (std::vector<int> { 100, 6 }));
+            EXPECT_EQ(sheet.values.casteRoll, roll);
+            EXPECT_EQ(sheet.values.casteName, c.caste) << roll;
+            EXPECT_EQ(sheet.values.rankLevel, c.level) << roll;
+            EXPECT_EQ(sheet.field(Field::Caste), c.caste) << roll;
+            EXPECT_EQ(sheet.field(Field::Rank), c.rank) << roll;
+            EXPECT_EQ(sheet.field(Field::Age), "18");
+            EXPECT_EQ(sheet.values.ageValue, 18);
+            EXPECT_EQ(sheet.field(Field::Honour), c.honneur) << roll;
+            EXPECT_EQ(sheet.field(Field::StatusGroup), c.groupe) << roll;
+            EXPECT_EQ(sheet.field(Field::StatusPersonal), c.personnel) << roll;
+            EXPECT_EQ(sheet.field(Field::SocialMin), c.socialMin) << roll;
+            EXPECT_EQ(sheet.field(Field::SocialMax), c.socialMax) << roll;
+        }
+    }
+
+    INSTANTIATE_TEST_SUITE_P(EveryRow, CasteDraw,
+        ::testing::Values(
+            DrawCase { 1, 1, "Samouraï en Service", "Haut", "65", "30", "36", "-", "-", 3 },
+            DrawCase { 2, 3, "Samouraï en Service", "Moyen", "45", "20", "25", "-", "-", 2 },
+            DrawCase { 4, 5, "Samouraï en Service", "Inférieur", "25", "10", "15", "-", "-", 1 },
+            DrawCase { 6, 9, "Samouraï", "Haut", "50", "30", "35", "18", "30", 3 },
+            DrawCase { 10, 14, "Samouraï", "Moyen", "25", "20", "25", "12", "20", 2 },
+            DrawCase { 15, 20, "Samouraï", "Inférieur", "20", "10", "15", "6", "10", 1 },
+            DrawCase { 21, 27, "Ronin", "Haut", "35", "30", "35", "-", "-", 3 },
+            DrawCase { 28, 35, "Ronin", "Moyen", "25", "20", "25", "-", "-", 2 },
+            DrawCase { 36, 45, "Ronin", "Inférieur", "15", "10", "15", "-", "-", 1 },
+            DrawCase { 46, 52, "Heimin", "Haut", "20", "30", "35", "3", "9", 3 },
+            DrawCase { 53, 60, "Heimin", "Moyen", "15", "20", "25", "2", "6", 2 },
+            DrawCase { 61, 70, "Heimin", "Inférieur", "10", "10", "15", "1", "3", 1 },
+            DrawCase { 71, 73, "Artisan", "Haut", "14", "30", "35", "-", "-", 3 },
+            DrawCase { 74, 76, "Artisan", "Moyen", "11", "20", "25", "-", "-", 2 },
+            DrawCase { 77, 80, "Artisan", "Inférieur", "8", "10", "15", "-", "-", 1 },
+            DrawCase { 81, 81, "Marchand", "Haut", "8", "30", "35", "3", "3", 3 },
+            DrawCase { 82, 83, "Marchand", "Moyen", "7", "20", "25", "2", "2", 2 },
+            DrawCase { 84, 85, "Marchand", "Inférieur", "6", "10", "15", "1", "1", 1 },
+            DrawCase { 86, 89, "Eta (Ninja?)", "Haut", "10", "30", "35", "9", "24", 3 },
+            DrawCase { 90, 94, "Eta (Ninja?)", "Moyen", "8", "20", "25", "6", "16", 2 },
+            DrawCase { 95, 100, "Eta (Ninja?)", "Inférieur", "6", "10", "15", "3", "8", 1 }));
+
+    TEST(CasteDraw, AgeCoversSixteenToTwentyOne)
+    {
+        for (int n = 0; n < 6; ++n) {
+            CharacterSheet sheet;
+            FixedRandom random;
+            random.numbers = { 50, n };
+            Button3Click(sheet, random);
+            EXPECT_EQ(sheet.field(Field::Age), text(16 + n));
+        }
+    }
+
+    TEST(CasteDraw, ASocialStatusFromAnEarlierDrawDoesNotStay)
+    {
+        CharacterSheet sheet;
+        ApplyCasteDraw(sheet, 6, 16);
+        EXPECT_EQ(sheet.field(Field::SocialMax), "30");
+        ApplyCasteDraw(sheet, 30, 16);
+        EXPECT_EQ(sheet.field(Field::SocialMin), "-");
+        EXPECT_EQ(sheet.field(Field::SocialMax), "-");
+    }
+
+    TEST(CasteDraw, TouchesNothingButItsOwnFields)
+    {
+        CharacterSheet sheet;
+        sheet.writeSpin(Spin::Karma, 4);
+        sheet.setField(Field::Total, "abc");
+        const CharacterSheet before = sheet;
+        ApplyCasteDraw(sheet, 97, 20);
+        EXPECT_EQ(sheet.field(Field::Total), before.field(Field::Total));
+        EXPECT_EQ(sheet.field(Field::Message), before.field(Field::Message));
+        EXPECT_EQ(sheet.field(Field::PointPool), before.field(Field::PointPool));
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "4");
+    }
+
+    TEST(TimeOfDayRandom, StaysInRange)
+    {
+        TimeOfDayRandom random;
+        random.seedFromTimeOfDay();
+        for (int i = 0; i < 1000; ++i) {
+            const int v = random.random(6);
+            EXPECT_GE(v, 0);
+            EXPECT_LT(v, 6);
+        }
+    }
+
+} // namespace
+} // namespace feuille

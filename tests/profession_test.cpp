@@ -1,0 +1,122 @@
+#include "caste.h"
+#include "profession.h"
+#include "recorder.h"
+
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+namespace feuille {
+namespace {
+
+    using testing::Recorder;
+    using testing::ref;
+
+    struct BaseCase {
+        Profession profession;
+        int karma;
+        const char* pool;
+    };
+
+    class ProfessionPool : public ::testing::TestWithParam<BaseCase> { };
+
+    TEST_P(ProfessionPool, IsKarmaPlusTheBase)
+    {
+        CharacterSheet sheet;
+        ApplyCasteDraw(sheet, 90, 18); // Eta (Ninja?), so Ninja is open too
+        sheet.writeSpin(Spin::Karma, GetParam().karma);
+        ChooseProfession(sheet, GetParam().profession);
+        EXPECT_EQ(sheet.field(Field::PointPool), GetParam().pool);
+        EXPECT_EQ(text(sheet.values.pointPool), GetParam().pool);
+        EXPECT_EQ(sheet.profession(), GetParam().profession);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Bases, ProfessionPool,
+        ::testing::Values(BaseCase { Profession::Bushi, 10, "105" }, BaseCase { Profession::Bushi, 0, "95" },
+            BaseCase { Profession::Budoka, 0, "100" }, BaseCase { Profession::Yakuza, 0, "100" },
+            BaseCase { Profession::Shugenja, 0, "80" }, BaseCase { Profession::Gakusho, 0, "80" },
+            BaseCase { Profession::Budoka, 50, "150" }, BaseCase { Profession::Ninja, 5, "100" }));
+
+    TEST(Profession, UnreadableKarmaCountsAsZero)
+    {
+        CharacterSheet sheet;
+        sheet.typeSpinText(Spin::Karma, "1-2");
+        ChooseProfession(sheet, Profession::Bushi);
+        EXPECT_EQ(sheet.field(Field::PointPool), "95");
+    }
+
+    TEST(Profession, ChoosingTheChosenOneRunsNothing)
+    {
+        CharacterSheet sheet;
+        ChooseProfession(sheet, Profession::Bushi);
+        sheet.values.pointPool = 7; // would be rewritten if the rule ran again
+        ChooseProfession(sheet, Profession::Bushi);
+        EXPECT_EQ(sheet.values.pointPool, 7);
+    }
+
+    TEST(Profession, ChoosingLeavesAttributesAndTotalAlone)
+    {
+        CharacterSheet sheet;
+        ChooseProfession(sheet, Profession::Budoka);
+        sheet.writeSpin(Spin::Force, 40);
+        sheet.writeSpin(Spin::Agilite, 40);
+        ChooseProfession(sheet, Profession::Shugenja);
+        EXPECT_EQ(sheet.spinText(Spin::Agilite), "40");
+        EXPECT_EQ(sheet.field(Field::Total), "80");
+        EXPECT_EQ(sheet.field(Field::PointPool), "80");
+    }
+
+    struct RefusalCase {
+        const char* name;
+        int casteRoll; // 0: no draw
+        Profession before;
+    };
+
+    class NinjaRefused : public ::testing::TestWithParam<RefusalCase> { };
+
+    TEST_P(NinjaRefused, RestoresTheEarlierChoiceAndChangesNothingElse)
+    {
+        CharacterSheet sheet;
+        if (GetParam().casteRoll)
+            ApplyCasteDraw(sheet, GetParam().casteRoll, 16);
+        sheet.writeSpin(Spin::Karma, 3);
+        ChooseProfession(sheet, GetParam().before);
+        const std::string pool = sheet.field(Field::PointPool);
+        const std::int64_t poolValue = sheet.values.pointPool;
+
+        Recorder recorder;
+        sheet.setListener(&recorder);
+        ChooseProfession(sheet, Profession::Ninja);
+
+        EXPECT_EQ(sheet.profession(), GetParam().before);
+        EXPECT_EQ(recorder.professions, (std::vector<Profession> { Profession::Ninja, GetParam().before }));
+        ASSERT_EQ(recorder.texts.size(), 1u);
+        EXPECT_EQ(recorder.texts[0].first, ref(Field::Message));
+        EXPECT_EQ(sheet.field(Field::Message), "ATTENTION, il faut être de naissance Ninja !!!");
+        EXPECT_EQ(sheet.field(Field::PointPool), pool);
+        EXPECT_EQ(sheet.values.pointPool, poolValue);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Cases, NinjaRefused,
+        ::testing::Values(RefusalCase { "BeforeAnyDraw", 0, Profession::None },
+            RefusalCase { "SamouraiAfterBushi", 10, Profession::Bushi },
+            RefusalCase { "MarchandAfterGakusho", 85, Profession::Gakusho },
+            RefusalCase { "SamouraiEnServiceNoneBefore", 1, Profession::None }),
+        [](const auto& row) { return std::string(row.param.name); });
+
+    TEST(Profession, NinjaAcceptedAfterARefusalAndALaterDraw)
+    {
+        CharacterSheet sheet;
+        sheet.writeSpin(Spin::Karma, 4);
+        ChooseProfession(sheet, Profession::Ninja);
+        EXPECT_EQ(sheet.profession(), Profession::None);
+        ApplyCasteDraw(sheet, 95, 16);
+        ChooseProfession(sheet, Profession::Ninja);
+        EXPECT_EQ(sheet.profession(), Profession::Ninja);
+        EXPECT_EQ(sheet.field(Field::PointPool), "99");
+        EXPECT_EQ(sheet.field(Field::Message), "ATTENTION, il faut être de naissance Ninja !!!")
+            << "an accepted choice does not clear the message line";
+    }
+
+} // namespace
+} // namespace feuille

@@ -1,0 +1,132 @@
+#include "recorder.h"
+#include "sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace feuille {
+namespace {
+
+    using testing::Recorder;
+    using testing::ref;
+
+    TEST(Sheet, StartsWithTheStartTexts)
+    {
+        const CharacterSheet sheet;
+        for (int s = 0; s < kSpinCount; ++s)
+            EXPECT_EQ(sheet.spinText(static_cast<Spin>(s)), "0");
+        EXPECT_EQ(sheet.field(Field::Caste), "?");
+        EXPECT_EQ(sheet.field(Field::Age), "?");
+        EXPECT_EQ(sheet.field(Field::Rank), "???");
+        EXPECT_EQ(sheet.field(Field::Message), "Répartissez vos points dans les attributs (Force, Agilité, ...)");
+        for (Field f : { Field::PointPool, Field::Total, Field::Honour, Field::SocialMax, Field::JdpVolonte,
+                 Field::Zanshin, Field::Magie, Field::BareHandDamage, Field::DamageBonus })
+            EXPECT_EQ(sheet.field(f), "0");
+        for (int i = 0; i < kSkillLineCount; ++i) {
+            EXPECT_EQ(sheet.score(i), "0");
+            EXPECT_EQ(sheet.csb(i), "0");
+            EXPECT_EQ(sheet.marker(i), kSkillLines[i].marker ? "-" : "");
+        }
+        EXPECT_EQ(sheet.profession(), Profession::None);
+        EXPECT_TRUE(sheet.values.casteName.empty());
+        EXPECT_EQ(sheet.values.startValue, 1);
+    }
+
+    TEST(Sheet, ReadsSpinTextsWithoutClamping)
+    {
+        CharacterSheet sheet;
+        sheet.values.pointPool = 1000; // keep the guard out of the way
+        const std::map<std::string, std::int32_t> cases {
+            { "12a", 0 }, { "55", 55 }, { "", 0 }, { "-", 0 }, { "3.5", 0 }, { "-3", -3 }, { "07", 7 },
+            { "2147483647", 2147483647 }, { "2147483648", 0 }, { " 5", 5 }, { "5 ", 0 }, { "$1F", 31 },
+        };
+        for (const auto& [typed, value] : cases) {
+            sheet.typeSpinText(Spin::Karma, typed);
+            EXPECT_EQ(sheet.readSpin(Spin::Karma), value) << '"' << typed << '"';
+        }
+    }
+
+    TEST(Sheet, WritingASpinClampsAndReportsOnlyRealChanges)
+    {
+        CharacterSheet sheet;
+        Recorder recorder;
+        sheet.setListener(&recorder);
+
+        sheet.writeSpin(Spin::Karma, 0);
+        EXPECT_TRUE(recorder.texts.empty()) << "writing the text the box shows changes nothing";
+
+        sheet.writeSpin(Spin::Karma, 99);
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "50");
+        sheet.writeSpin(Spin::Karma, -7);
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "0");
+        EXPECT_EQ(recorder.of(ref(Spin::Karma)), (std::vector<std::string> { "50", "0" }));
+
+        sheet.typeSpinText(Spin::Karma, "55");
+        sheet.commitSpin(Spin::Karma);
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "50");
+        sheet.typeSpinText(Spin::Karma, "07");
+        sheet.commitSpin(Spin::Karma);
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "7");
+        sheet.typeSpinText(Spin::Karma, "3.5");
+        sheet.commitSpin(Spin::Karma);
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "0");
+    }
+
+    TEST(Sheet, StepsSpinsWithinTheirBounds)
+    {
+        CharacterSheet sheet;
+        sheet.stepSpin(Spin::Karma, -1);
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "0");
+        sheet.stepSpin(Spin::Karma, +1);
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "1");
+        sheet.typeSpinText(Spin::Karma, "50");
+        sheet.stepSpin(Spin::Karma, +1);
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "50");
+        sheet.typeSpinText(Spin::Karma, "77");
+        sheet.stepSpin(Spin::Karma, -1);
+        EXPECT_EQ(sheet.spinText(Spin::Karma), "49");
+    }
+
+    TEST(Sheet, FieldWritesReportOnlyRealChanges)
+    {
+        CharacterSheet sheet;
+        Recorder recorder;
+        sheet.setListener(&recorder);
+        sheet.setField(Field::Total, "0");
+        sheet.setField(Field::Total, "12");
+        sheet.setMarker(0, "-");
+        sheet.setMarker(0, "+");
+        ASSERT_EQ(recorder.texts.size(), 2u);
+        EXPECT_EQ(recorder.texts[0].first, ref(Field::Total));
+        EXPECT_EQ(recorder.texts[1].first, (TextRef { TextRef::Kind::Marker, 0 }));
+        EXPECT_EQ(recorder.texts[1].second, "+");
+    }
+
+    TEST(Catalogue, HasEightyTwoLinesInDisplayGroups)
+    {
+        std::map<SkillGroup, int> perGroup;
+        for (const auto& line : kSkillLines)
+            ++perGroup[line.group];
+        EXPECT_EQ(perGroup[SkillGroup::Bugei], 34);
+        EXPECT_EQ(perGroup[SkillGroup::NinjaSkills], 5);
+        EXPECT_EQ(perGroup[SkillGroup::NinjaArts], 4);
+        EXPECT_EQ(perGroup[SkillGroup::FineArts], 24);
+        EXPECT_EQ(perGroup[SkillGroup::PracticalArts], 10);
+        EXPECT_EQ(perGroup[SkillGroup::Languages], 3);
+        EXPECT_EQ(perGroup[SkillGroup::MagicSchool], 1);
+        EXPECT_EQ(perGroup[SkillGroup::Yoga], 1);
+
+        // Markers are numbered in display order over the lines that have one.
+        EXPECT_EQ(MarkerIndex(SkillLineIndex("Atemi Waza")), 0);
+        EXPECT_EQ(MarkerIndex(SkillLineIndex("Yari-nage-Jutsu")), 33);
+        EXPECT_EQ(MarkerIndex(SkillLineIndex("NinJutsu")), -1);
+        EXPECT_EQ(MarkerIndex(SkillLineIndex("Art dramatique")), 34);
+        EXPECT_EQ(MarkerIndex(SkillLineIndex("Pistage")), 67);
+        EXPECT_EQ(MarkerIndex(SkillLineIndex("Katakana")), 68);
+        EXPECT_EQ(MarkerIndex(SkillLineIndex("Karma Gnana ...")), 72);
+        EXPECT_EQ(SkillLineIndex("Nothing"), -1);
+    }
+
+} // namespace
+} // namespace feuille

@@ -1,0 +1,62 @@
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace feuille {
+namespace {
+
+    struct ParseCase {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+
+    class ParseInteger_ : public ::testing::TestWithParam<ParseCase> { };
+
+    TEST_P(ParseInteger_, FollowsTheSheetSyntax)
+    {
+        EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Accepted, ParseInteger_,
+        ::testing::Values(ParseCase { "0", 0 }, ParseCase { "105", 105 }, ParseCase { " 105", 105 },
+            ParseCase { "   7", 7 }, ParseCase { "+105", 105 }, ParseCase { "-3", -3 },
+            ParseCase { "07", 7 }, ParseCase { "000000000000042", 42 },
+            ParseCase { "2147483647", 2147483647 }, ParseCase { "-2147483648", INT32_MIN },
+            ParseCase { "$69", 105 }, ParseCase { "$1f", 31 }, ParseCase { "$1F", 31 },
+            ParseCase { "-$10", -16 }, ParseCase { " +$A", 10 },
+            ParseCase { "$7FFFFFFF", 2147483647 }, ParseCase { "$FFFFFFFF", -1 },
+            ParseCase { "$80000000", INT32_MIN }));
+
+    INSTANTIATE_TEST_SUITE_P(Refused, ParseInteger_,
+        ::testing::Values(ParseCase { "", std::nullopt }, ParseCase { "   ", std::nullopt },
+            ParseCase { "105 ", std::nullopt }, ParseCase { "abc", std::nullopt },
+            ParseCase { "12a", std::nullopt }, ParseCase { "-", std::nullopt },
+            ParseCase { "+", std::nullopt }, ParseCase { "+-3", std::nullopt },
+            ParseCase { "- 3", std::nullopt }, ParseCase { "3.5", std::nullopt },
+            ParseCase { "3,5", std::nullopt }, ParseCase { "2147483648", std::nullopt },
+            ParseCase { "-2147483649", std::nullopt }, ParseCase { "99999999999", std::nullopt },
+            ParseCase { "$", std::nullopt }, ParseCase { "$G", std::nullopt },
+            ParseCase { "$100000000", std::nullopt }, ParseCase { "\t5", std::nullopt },
+            ParseCase { "5\n", std::nullopt }, ParseCase { "0x10", std::nullopt }));
+
+    TEST(Text, WritesPlainDecimal)
+    {
+        EXPECT_EQ(text(0), "0");
+        EXPECT_EQ(text(17), "17");
+        EXPECT_EQ(text(-3), "-3");
+        EXPECT_EQ(text(12884901882), "12884901882");
+    }
+
+    TEST(ThirdPlusStart, IsOneMoreThanATruncatedThird)
+    {
+        EXPECT_EQ(ThirdPlusStart(0), 1);
+        EXPECT_EQ(ThirdPlusStart(1), 1);
+        EXPECT_EQ(ThirdPlusStart(2), 1);
+        EXPECT_EQ(ThirdPlusStart(3), 2);
+        EXPECT_EQ(ThirdPlusStart(40), 14);
+    }
+
+} // namespace
+} // namespace feuille
