@@ -1,0 +1,175 @@
+#include "feuille.h"
+
+#include "compute.h"
+#include "pictures.h"
+#include "profession.h"
+#include "spinedit.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using feuille::Profession;
+using feuille::TextRef;
+
+TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* parent)
+    : QWidget(parent)
+    , random_(std::move(random))
+{
+    setObjectName(u"Feuille"_s);
+    setWindowTitle(u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
+    setWindowIcon(FeuilleIcon());
+
+    QPalette navy = palette();
+    navy.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(navy);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* content = new QWidget;
+    content->setObjectName(u"Contenu"_s);
+    form_ = BuildForm(content, sheet_);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    wire();
+    sheet_.setListener(this);
+    form_.drawButton->setFocus();
+}
+
+TFeuille::~TFeuille()
+{
+    // The children outlive this object's members: a focused box that loses its focus while they
+    // are deleted must not reach the record any more.
+    sheet_.setListener(nullptr);
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+QString TFeuille::programName() { return u"Feuille"_s; }
+
+void TFeuille::showCentredAndMaximised()
+{
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        resize((form_.content->size() + QSize(scrollBar, 0)).boundedTo(area.size()));
+        move(area.center() - rect().center());
+    }
+    showMaximized();
+}
+
+void TFeuille::wire()
+{
+    for (int s = 0; s < feuille::kSpinCount; ++s) {
+        const auto spin = static_cast<feuille::Spin>(s);
+        SpinEdit* box = form_.spins[s];
+        connect(box, &SpinEdit::textTyped, this, [this, spin](const QString& t) { sheet_.typeSpinText(spin, t.toStdString()); });
+        connect(box, &SpinEdit::stepRequested, this, [this, spin](int delta) { sheet_.stepSpin(spin, delta); });
+        connect(box, &SpinEdit::committed, this, [this, spin] { sheet_.commitSpin(spin); });
+    }
+
+    // Typing in a field changes only its text, which the record keeps (the computation reads
+    // TOTAL back).
+    auto forwardTyping = [this](QLineEdit* e, TextRef which) {
+        connect(e, &QLineEdit::textEdited, this, [this, which](const QString& t) { sheet_.setText(which, t.toStdString()); });
+    };
+    for (int f = 0; f < feuille::kFieldCount; ++f)
+        forwardTyping(form_.fields[f], { TextRef::Kind::Field, static_cast<std::uint8_t>(f) });
+    for (int i = 0; i < feuille::kSkillLineCount; ++i) {
+        forwardTyping(form_.scores[i], { TextRef::Kind::Score, static_cast<std::uint8_t>(i) });
+        forwardTyping(form_.csbs[i], { TextRef::Kind::Csb, static_cast<std::uint8_t>(i) });
+    }
+
+    for (int p = 1; p <= kProfessionCount; ++p) {
+        const auto profession = static_cast<Profession>(p);
+        // Only a button going from unchecked to checked runs a rule.
+        connect(form_.button(profession), &QAbstractButton::toggled, this, [this, profession](bool checked) {
+            if (checked && !mirroringProfession_)
+                RadioButtonClick(profession);
+        });
+    }
+
+    connect(form_.drawButton, &QPushButton::clicked, this, &TFeuille::Button3Click);
+    connect(form_.computeButton, &QPushButton::clicked, this, &TFeuille::Button1Click);
+}
+
+void TFeuille::RadioButtonClick(Profession p) { feuille::ChooseProfession(sheet_, p); }
+
+void TFeuille::Button3Click() { feuille::Button3Click(sheet_, *random_); }
+
+void TFeuille::Button1Click()
+{
+    const feuille::ComputeResult result = feuille::ComputeSheet(sheet_);
+    if (result.end != feuille::ComputeEnd::Abandoned)
+        return;
+    QMessageBox box(QMessageBox::Critical, programName(), QString::fromStdString(result.error), QMessageBox::Ok, this);
+    box.exec();
+}
+
+QWidget* TFeuille::control(TextRef which) const
+{
+    switch (which.kind) {
+    case TextRef::Kind::Field:
+        return form_.fields[which.index];
+    case TextRef::Kind::Spin:
+        return form_.spins[which.index];
+    case TextRef::Kind::Score:
+        return form_.scores[which.index];
+    case TextRef::Kind::Csb:
+        return form_.csbs[which.index];
+    case TextRef::Kind::Marker:
+        break;
+    }
+    return form_.markers[which.index];
+}
+
+void TFeuille::textChanged(TextRef which, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    QWidget* w = control(which);
+    switch (which.kind) {
+    case TextRef::Kind::Spin:
+        static_cast<SpinEdit*>(w)->showText(t);
+        break;
+    case TextRef::Kind::Marker:
+        static_cast<QLabel*>(w)->setText(t);
+        break;
+    default: {
+        // The user's own typing arrives here too, already on screen.
+        auto* e = static_cast<QLineEdit*>(w);
+        if (e->text() != t) {
+            e->setText(t);
+            e->setCursorPosition(0);
+        }
+    }
+    }
+}
+
+void TFeuille::professionChanged(Profession now)
+{
+    const QScopedValueRollback mirroring(mirroringProfession_, true);
+    if (now != Profession::None) {
+        form_.button(now)->setChecked(true);
+        return;
+    }
+    // An exclusive group cannot uncheck its last button: lift the rule for a moment.
+    form_.professionGroup->setExclusive(false);
+    for (QRadioButton* b : form_.professions)
+        b->setChecked(false);
+    form_.professionGroup->setExclusive(true);
+}

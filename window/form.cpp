@@ -1,0 +1,447 @@
+#include "form.h"
+
+#include "pictures.h"
+#include "spinedit.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using feuille::Field;
+using feuille::Profession;
+using feuille::SkillGroup;
+using feuille::Spin;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// ---- Looks: a colour and a font for each kind of text on the sheet. ----
+
+enum class Look {
+    FieldCaption, // attribute block and Bugeï captions
+    NinjaCaption,
+    FineArtsCaption,
+    PracticalCaption, // practical arts, languages, magic school, yogas
+    GroupHeader,
+    ColumnHeader, // "Score" / "CSB"
+    Marker,
+    HeaderCaption, // caste, age, rank, honour and status captions
+    Statut,
+    Total,
+    BlockHeader, // "Attributs", "Permanent", "Jdp"
+    Legend,
+    Plain, // the date line, the profession buttons
+    HeaderValue, // value boxes of the header and attribute block
+    SkillValue,
+    Message,
+    Count
+};
+
+enum class Face { System, SystemSmall, Times, TimesSmall, Statut };
+
+// The sheet's pixel layout was drawn for a sans-serif system font with Arial's metrics at 13
+// pixels; fontconfig gives a metric-compatible face (e.g. Liberation Sans) where Arial is
+// missing. A wider desktop font would push the captions into their boxes.
+QFont SystemFont()
+{
+    QFont f(u"Arial"_s);
+    f.setPixelSize(13);
+    return f;
+}
+
+struct LookInfo {
+    QRgb colour; // the text colour
+    Face face;
+    bool bold;
+    QRgb background = 0; // for value boxes: their base colour
+};
+
+constexpr QRgb kNavy = 0xff000080, kAqua = 0xff00ffff, kSilver = 0xffc0c0c0, kYellow = 0xffffff00,
+               kFuchsia = 0xffff00ff, kLime = 0xff00ff00, kRed = 0xffff0000, kWhite = 0xffffffff,
+               kBlack = 0xff000000, kBlue = 0xff0000ff;
+
+constexpr std::array<LookInfo, static_cast<int>(Look::Count)> kLooks { {
+    { kAqua, Face::System, true }, // FieldCaption
+    { kSilver, Face::System, true }, // NinjaCaption
+    { kYellow, Face::System, true }, // FineArtsCaption
+    { kFuchsia, Face::System, true }, // PracticalCaption
+    { kLime, Face::System, true }, // GroupHeader
+    { kYellow, Face::TimesSmall, true }, // ColumnHeader
+    { kRed, Face::SystemSmall, true }, // Marker
+    { kYellow, Face::Times, true }, // HeaderCaption
+    { kWhite, Face::Statut, true }, // Statut
+    { kRed, Face::System, true }, // Total
+    { kYellow, Face::System, true }, // BlockHeader
+    { kRed, Face::System, true }, // Legend
+    { kWhite, Face::System, true }, // Plain
+    { kBlack, Face::System, true, kWhite }, // HeaderValue
+    { kBlack, Face::System, false, kWhite }, // SkillValue
+    { kYellow, Face::SystemSmall, true, kBlue }, // Message
+} };
+
+// Fonts and palettes are made once per look and shared by every widget of that look.
+class Looks {
+public:
+    Looks()
+    {
+        QFont system = SystemFont();
+        QFont times(u"Times New Roman"_s);
+        times.setPixelSize(13);
+        for (int i = 0; i < static_cast<int>(Look::Count); ++i) {
+            const LookInfo& info = kLooks[i];
+            QFont font = info.face == Face::Times || info.face == Face::TimesSmall ? times : system;
+            if (info.face == Face::SystemSmall || info.face == Face::TimesSmall)
+                font.setPixelSize(11);
+            font.setBold(info.bold);
+            if (info.face == Face::Statut) {
+                font.setItalic(true);
+                font.setUnderline(true);
+            }
+            fonts_[i] = font;
+            QPalette palette;
+            if (info.background) {
+                palette.setColor(QPalette::Base, QColor::fromRgb(info.background));
+                palette.setColor(QPalette::Text, QColor::fromRgb(info.colour));
+            } else {
+                palette.setColor(QPalette::WindowText, QColor::fromRgb(info.colour));
+            }
+            palettes_[i] = palette;
+        }
+    }
+    void apply(QWidget* w, Look look) const
+    {
+        w->setFont(fonts_[static_cast<int>(look)]);
+        w->setPalette(palettes_[static_cast<int>(look)]);
+    }
+
+private:
+    std::array<QFont, static_cast<int>(Look::Count)> fonts_;
+    std::array<QPalette, static_cast<int>(Look::Count)> palettes_;
+};
+
+// ---- The header and attribute block. ----
+
+struct Caption {
+    std::string_view text; // empty: the value has no caption of its own
+    int x, y;
+    bool rightEdge = false; // x is where the caption ends (captions set flush left of a column)
+    Look look = Look::FieldCaption;
+};
+
+struct FieldPlace {
+    Field field;
+    Caption caption;
+    QRect value;
+};
+
+constexpr int kAttributeRowY = 128; // first attribute row, 24 pixels apart
+constexpr int kDerivedRowY = 112; // first row of NMA .. PAS and of Bagarre .. Magie
+
+constexpr QRect attributeRow(int x, int row, int w, int h) { return { x, kAttributeRowY + 24 * row, w, h }; }
+constexpr QRect derivedRow(int x, int row, int w) { return { x, kDerivedRowY + 24 * row, w, 24 }; }
+constexpr Caption derivedCaption(std::string_view text, int valueX, int row) { return { text, valueX - 4, kDerivedRowY + 24 * row, true }; }
+
+// The value fields, in tab order (after the buttons, the profession group and the attributes).
+// The Jdp boxes share the attribute rows and have no caption of their own.
+const std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces { {
+    { Field::Caste, { "Caste de naissance", 240, 8, false, Look::HeaderCaption }, { 344, 8, 161, 17 } },
+    { Field::Age, { "Age", 240, 32, false, Look::HeaderCaption }, { 272, 32, 33, 17 } },
+    { Field::Rank, { "Rang", 320, 32, false, Look::HeaderCaption }, { 352, 32, 81, 17 } },
+    { Field::PointPool, { "Nombre de points à répartir", 176, 56 }, { 360, 56, 33, 24 } },
+    { Field::Honour, { "HONNEUR", 416, 56, false, Look::HeaderCaption }, { 480, 56, 33, 17 } },
+    { Field::StatusGroup, { "De groupe", 440, 96, false, Look::HeaderCaption }, { 512, 96, 33, 17 } },
+    { Field::StatusPersonal, { "Personnel", 440, 112, false, Look::HeaderCaption }, { 512, 112, 33, 17 } },
+    { Field::SocialMin, { "Social Mini.", 440, 128, false, Look::HeaderCaption }, { 512, 128, 33, 17 } },
+    { Field::SocialMax, { "Social Maxi.", 440, 144, false, Look::HeaderCaption }, { 512, 144, 33, 17 } },
+    { Field::Message, {}, { 16, 88, 409, 17 } },
+    { Field::JdpForce, {}, attributeRow(168, 0, 33, 24) },
+    { Field::JdpAgilite, {}, attributeRow(168, 1, 33, 24) },
+    { Field::JdpVitesse, {}, attributeRow(168, 2, 33, 24) },
+    { Field::JdpSante, {}, attributeRow(168, 3, 33, 24) },
+    { Field::JdpIntelligence, {}, attributeRow(168, 4, 33, 24) },
+    { Field::JdpVolonte, {}, attributeRow(168, 5, 33, 24) },
+    { Field::Nma, derivedCaption("NMA", 280, 0), derivedRow(280, 0, 25) },
+    { Field::Zanshin, derivedCaption("ZANSHIN", 280, 1), derivedRow(280, 1, 25) },
+    { Field::Mb, derivedCaption("MB", 280, 2), derivedRow(280, 2, 17) },
+    { Field::Va, derivedCaption("V.A", 280, 3), derivedRow(280, 3, 17) },
+    { Field::Pab, derivedCaption("PAB", 280, 4), derivedRow(280, 4, 25) },
+    { Field::Pap, derivedCaption("PAP", 280, 5), derivedRow(280, 5, 25) },
+    { Field::Pas, derivedCaption("PAS", 280, 6), derivedRow(280, 6, 25) },
+    { Field::Bagarre, derivedCaption("Bagarre", 392, 0), derivedRow(392, 0, 25) },
+    { Field::Escalade, derivedCaption("Escalade", 392, 1), derivedRow(392, 1, 25) },
+    { Field::Saut, derivedCaption("Saut", 392, 2), derivedRow(392, 2, 25) },
+    { Field::Natation, derivedCaption("Natation", 392, 3), derivedRow(392, 3, 25) },
+    { Field::EquipNinja, derivedCaption("Equip. Ninja", 392, 4), derivedRow(392, 4, 25) },
+    { Field::Magie, derivedCaption("Magie", 392, 5), derivedRow(392, 5, 25) },
+    { Field::Total, { "TOTAL", 56, 272, false, Look::Total }, { 104, 272, 33, 17 } },
+    { Field::BareHandDamage, { "Dommages à mains nues", 224, 280 }, { 400, 280, 33, 17 } },
+    { Field::DamageBonus, { "Bonus aux dommages", 464, 280 }, { 616, 280, 25, 17 } },
+} };
+
+// The spin boxes in tab order: Points de Karma, then FORCE .. VOLONTE down the attribute rows
+// (their captions end at x 100, 8 pixels below the top of the box).
+struct SpinPlace {
+    Spin spin;
+    Caption caption;
+    QRect box;
+};
+constexpr SpinPlace attributeSpin(Spin s, std::string_view caption, int row)
+{
+    return { s, { caption, 100, kAttributeRowY + 8 + 24 * row, true }, attributeRow(104, row, 41, 26) };
+}
+const std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
+    { Spin::Karma, { "Points de Karma", 8, 56 }, { 120, 54, 41, 26 } },
+    attributeSpin(Spin::Force, "FORCE", 0),
+    attributeSpin(Spin::Agilite, "AGILITE", 1),
+    attributeSpin(Spin::Vitesse, "VITESSE", 2),
+    attributeSpin(Spin::Sante, "SANTE", 3),
+    attributeSpin(Spin::Intelligence, "INTELLIGENCE", 4),
+    attributeSpin(Spin::Volonte, "VOLONTE", 5),
+} };
+
+// The profession buttons, two rows in the top-left corner, in tab order.
+struct ProfessionPlace {
+    Profession profession;
+    std::string_view control;
+    std::string_view caption;
+    QPoint at;
+};
+constexpr std::array<ProfessionPlace, kProfessionCount> kProfessionPlaces { {
+    { Profession::Shugenja, "RadioButton2", "Shugenja", { 0, 0 } },
+    { Profession::Budoka, "RadioButton5", "Budoka", { 80, 0 } },
+    { Profession::Yakuza, "RadioButton3", " Yakuza", { 152, 0 } },
+    { Profession::Bushi, "RadioButton1", "Bushi", { 0, 24 } },
+    { Profession::Ninja, "RadioButton6", "Ninja", { 80, 24 } },
+    { Profession::Gakusho, "RadioButton4", " Gakusho", { 152, 24 } },
+} };
+
+// Captions that stand for no field.
+constexpr std::array<Caption, 8> kStaticCaptions { {
+    { "Attributs", 16, 112, false, Look::BlockHeader },
+    { "Permanent", 88, 112, false, Look::BlockHeader },
+    { "Jdp", 176, 112, false, Look::BlockHeader },
+    { "STATUT", 472, 80, false, Look::Statut },
+    { "Mars 1997", 240, 704, false, Look::Plain },
+    { "Légende :", 536, 696, false, Look::Legend },
+    { "+ Compétences à bonus", 536, 712, false, Look::Legend },
+    { "* Compétences acquises au départ", 536, 728, false, Look::Legend },
+} };
+
+struct PicturePlace {
+    Motif motif;
+    bool framed;
+    QRect at;
+};
+constexpr std::array<PicturePlace, 4> kPictures { {
+    { Motif::Landscape, true, { 448, 168, 105, 97 } },
+    { Motif::Lantern, false, { 312, 672, 57, 97 } },
+    { Motif::Sword, false, { 376, 672, 57, 97 } },
+    { Motif::Gate, false, { 440, 672, 57, 97 } },
+} };
+
+// ---- The skill groups: one row per display column of a group. ----
+
+constexpr int kNoMarker = -1;
+constexpr int kLineHeight = 16; // rows of a column; the boxes, 17 high, overlap by one pixel
+
+struct SkillColumn {
+    SkillGroup group;
+    int column;
+    std::optional<QPoint> header; // the group's header, on its first column
+    int captionX, scoreX, csbX, markerX, firstRowY;
+    Look look;
+};
+constexpr std::array<SkillColumn, 13> kSkillColumns { {
+    { SkillGroup::Bugei, 1, QPoint(0, 288), 0, 104, 136, 168, 312, Look::FieldCaption },
+    { SkillGroup::Bugei, 2, {}, 184, 288, 320, 352, 312, Look::FieldCaption },
+    { SkillGroup::Bugei, 3, {}, 368, 472, 504, 536, 312, Look::FieldCaption },
+    { SkillGroup::Bugei, 4, {}, 552, 672, 704, 736, 304, Look::FieldCaption },
+    { SkillGroup::NinjaSkills, 1, QPoint(552, 72), 584, 688, 720, kNoMarker, 88, Look::NinjaCaption },
+    { SkillGroup::NinjaArts, 1, QPoint(584, 176), 584, 688, 720, kNoMarker, 192, Look::NinjaCaption },
+    { SkillGroup::FineArts, 1, QPoint(0, 456), 0, 104, 136, 168, 472, Look::FineArtsCaption },
+    { SkillGroup::FineArts, 2, {}, 184, 288, 320, 352, 472, Look::FineArtsCaption },
+    { SkillGroup::FineArts, 3, {}, 368, 472, 504, 536, 472, Look::FineArtsCaption },
+    { SkillGroup::PracticalArts, 1, QPoint(560, 432), 560, 664, 696, 728, 448, Look::PracticalCaption },
+    { SkillGroup::Languages, 1, QPoint(0, 608), 0, 104, 136, 168, 624, Look::PracticalCaption },
+    { SkillGroup::MagicSchool, 1, QPoint(176, 608), 184, 288, 320, 352, 624, Look::PracticalCaption },
+    { SkillGroup::Yoga, 1, QPoint(368, 608), 368, 472, 504, 536, 624, Look::PracticalCaption },
+} };
+constexpr QSize kSkillBox { 25, 17 };
+constexpr QSize kMarkerBox { 16, 17 };
+
+const SkillColumn& columnOf(const feuille::SkillLineInfo& line)
+{
+    for (const SkillColumn& c : kSkillColumns)
+        if (c.group == line.group && c.column == line.column)
+            return c;
+    Q_UNREACHABLE();
+}
+
+// ---- Building. ----
+
+class Builder {
+public:
+    explicit Builder(QWidget* content)
+        : content_(content)
+    {
+    }
+
+    QLabel* label(const Caption& c)
+    {
+        auto* l = new QLabel(qs(c.text), content_);
+        looks_.apply(l, c.look);
+        l->resize(l->sizeHint());
+        l->move(c.rightEdge ? c.x - l->width() : c.x, c.y);
+        return l;
+    }
+
+    QLineEdit* edit(const QString& name, const QString& accessibleName, std::string_view text, QRect at, Look look)
+    {
+        auto* e = new QLineEdit(qs(text), content_);
+        e->setObjectName(name);
+        e->setAccessibleName(accessibleName);
+        e->setGeometry(at);
+        e->setCursorPosition(0);
+        looks_.apply(e, look);
+        return e;
+    }
+
+    const Looks& looks() const { return looks_; }
+
+private:
+    QWidget* content_;
+    Looks looks_;
+};
+
+void chainTabs(QWidget*& previous, QWidget* next)
+{
+    if (previous)
+        QWidget::setTabOrder(previous, next);
+    previous = next;
+}
+
+} // namespace
+
+QString MarkerName(int markerIndex)
+{
+    // The sheet numbers its markers in two runs: 68 from Label164, then five from Label238.
+    constexpr int kFirstRun = 231 - 164 + 1;
+    return u"Label"_s + QString::number(markerIndex < kFirstRun ? 164 + markerIndex : 238 + markerIndex - kFirstRun);
+}
+
+Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
+{
+    Form form;
+    form.content = content;
+    Builder build(content);
+    QWidget* lastTab = nullptr;
+
+    // The content's own font is the captions' (bold 13-pixel system font); everything that
+    // differs sets its own.
+    QFont captions = SystemFont();
+    captions.setBold(true);
+    content->setFont(captions);
+
+    form.drawButton = new QPushButton(u"Tirer la caste ainsi que l'âge ?"_s, content);
+    form.drawButton->setObjectName(u"Button3"_s);
+    form.drawButton->setGeometry(536, 8, 209, 25);
+    form.computeButton = new QPushButton(u"Calculer les compétences ?"_s, content);
+    form.computeButton->setObjectName(u"Button1"_s);
+    form.computeButton->setGeometry(536, 40, 209, 25);
+    chainTabs(lastTab, form.drawButton);
+
+    // Points de Karma, then the profession group, then the attributes.
+    auto addSpin = [&](const SpinPlace& place) {
+        const feuille::SpinInfo& info = feuille::kSpins[static_cast<int>(place.spin)];
+        build.label(place.caption);
+        auto* spin = new SpinEdit(info.lower, info.upper, content);
+        spin->showText(QString::fromStdString(sheet.spinText(place.spin)));
+        spin->setObjectName(qs(info.control));
+        spin->setAccessibleName(qs(info.caption));
+        spin->setGeometry(place.box);
+        build.looks().apply(spin, Look::HeaderValue);
+        form.spins[static_cast<int>(place.spin)] = spin;
+        chainTabs(lastTab, spin);
+    };
+    addSpin(kSpinPlaces[0]);
+
+    form.professionGroup = new QButtonGroup(content);
+    for (const ProfessionPlace& place : kProfessionPlaces) {
+        auto* radio = new QRadioButton(qs(place.caption), content);
+        radio->setObjectName(qs(place.control));
+        build.looks().apply(radio, Look::Plain);
+        radio->move(place.at);
+        radio->resize(radio->sizeHint());
+        form.professionGroup->addButton(radio);
+        form.professions[static_cast<int>(place.profession) - 1] = radio;
+        chainTabs(lastTab, radio);
+    }
+
+    for (std::size_t i = 1; i < kSpinPlaces.size(); ++i)
+        addSpin(kSpinPlaces[i]);
+    chainTabs(lastTab, form.computeButton);
+
+    for (const FieldPlace& place : kFieldPlaces) {
+        const feuille::FieldInfo& info = feuille::kFields[static_cast<int>(place.field)];
+        if (!place.caption.text.empty())
+            build.label(place.caption);
+        const Look look = place.field == Field::Message ? Look::Message : Look::HeaderValue;
+        QLineEdit* e = build.edit(qs(info.control), qs(info.name), sheet.field(place.field), place.value, look);
+        form.fields[static_cast<int>(place.field)] = e;
+        chainTabs(lastTab, e);
+    }
+
+    for (const Caption& c : kStaticCaptions)
+        build.label(c);
+
+    int picture = 0;
+    for (const PicturePlace& place : kPictures) {
+        auto* p = new Picture(place.motif, place.framed, content);
+        p->setObjectName(u"Image"_s + QString::number(++picture));
+        p->setGeometry(place.at);
+    }
+
+    // Headers of every column, then the lines, column by column in display order.
+    for (const SkillColumn& c : kSkillColumns) {
+        if (c.header)
+            build.label({ feuille::GroupHeader(c.group), c.header->x(), c.header->y(), false, Look::GroupHeader });
+        build.label({ "Score", c.scoreX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
+        build.label({ "CSB", c.csbX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
+    }
+    std::array<int, kSkillColumns.size()> rowsUsed {};
+    for (int i = 0; i < feuille::kSkillLineCount; ++i) {
+        const feuille::SkillLineInfo& line = feuille::kSkillLines[i];
+        const SkillColumn& c = columnOf(line);
+        const int y = c.firstRowY + kLineHeight * rowsUsed[static_cast<std::size_t>(&c - kSkillColumns.data())]++;
+        const QString caption = qs(line.caption);
+        build.label({ line.caption, c.captionX, y, false, c.look });
+
+        const QString number = QString::number(i + 1);
+        const QString scoreName = line.scoreControl.empty() ? u"Score"_s + number : qs(line.scoreControl);
+        const QString csbName = line.csbControl.empty() ? u"CSB"_s + number : qs(line.csbControl);
+        form.scores[i] = build.edit(scoreName, caption + u" Score"_s, sheet.score(i), { { c.scoreX, y }, kSkillBox }, Look::SkillValue);
+        chainTabs(lastTab, form.scores[i]);
+        form.csbs[i] = build.edit(csbName, caption + u" CSB"_s, sheet.csb(i), { { c.csbX, y }, kSkillBox }, Look::SkillValue);
+        chainTabs(lastTab, form.csbs[i]);
+
+        if (c.markerX != kNoMarker) {
+            auto* marker = new QLabel(QString::fromStdString(sheet.marker(i)), content);
+            marker->setObjectName(MarkerName(feuille::MarkerIndex(i)));
+            marker->setAccessibleDescription(caption + u" marqueur"_s);
+            build.looks().apply(marker, Look::Marker);
+            marker->setGeometry({ { c.markerX, y }, kMarkerBox });
+            form.markers[i] = marker;
+        }
+    }
+
+    const QRect used = content->childrenRect();
+    content->setFixedSize(used.right() + 1 + 8, used.bottom() + 1 + 8);
+    return form;
+}

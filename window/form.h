@@ -1,0 +1,46 @@
+// Building the sheet's form: every control at its place, with its name, look and accessible
+// name, from the layout tables in form.cpp. Nothing here reacts to events; feuille.cpp wires
+// the controls to the rules.
+#pragma once
+
+#include "sheet.h"
+
+#include <QString>
+
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class SpinEdit;
+
+inline constexpr int kProfessionCount = 6;
+
+// Control names: the sheet's own names where it has them (SpinEdit1..7, RadioButton1..6,
+// Button1, Button3, the Edit numbers of the record's fields and of the Ninja lines, the markers
+// Label164..Label231 then Label238..Label242 in display order). Skill lines without a fixed
+// name are Score<n> and CSB<n>, n the line's display index counted from 1 (KenJutsu is Score13
+// and CSB13); the pictures are Image1 (the framed one) to Image4.
+struct Form {
+    QWidget* content = nullptr; // the scrolled sheet, at the layout's pixel positions
+    std::array<SpinEdit*, feuille::kSpinCount> spins {};
+    std::array<QLineEdit*, feuille::kFieldCount> fields {};
+    std::array<QLineEdit*, feuille::kSkillLineCount> scores {};
+    std::array<QLineEdit*, feuille::kSkillLineCount> csbs {};
+    std::array<QLabel*, feuille::kSkillLineCount> markers {}; // null for the Ninja lines
+    std::array<QRadioButton*, kProfessionCount> professions {}; // by Profession, Bushi first
+    QButtonGroup* professionGroup = nullptr;
+    QPushButton* drawButton = nullptr; // Button3
+    QPushButton* computeButton = nullptr; // Button1
+
+    QRadioButton* button(feuille::Profession p) const { return professions[static_cast<int>(p) - 1]; }
+};
+
+// Fills `content` with the sheet's controls, in tab order, showing the record's texts.
+Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet);
+
+// The objectName of a marker label, from the marker's position among the 73 markers.
+QString MarkerName(int markerIndex);

@@ -1,0 +1,72 @@
+#include "spinedit.h"
+
+#include "text.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+
+SpinEdit::SpinEdit(int lower, int upper, QWidget* parent)
+    : QAbstractSpinBox(parent)
+    , lower_(lower)
+    , upper_(upper)
+{
+    lineEdit()->setText(QString::number(lower));
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SpinEdit::textTyped);
+    // Every shown text can change which arrows are live.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
+    connect(this, &QAbstractSpinBox::editingFinished, this, &SpinEdit::committed);
+}
+
+void SpinEdit::showText(const QString& text)
+{
+    if (lineEdit()->text() != text)
+        lineEdit()->setText(text);
+}
+
+// One step per request, whatever the wheel or the keyboard's repeat would make of it.
+void SpinEdit::stepBy(int steps)
+{
+    if (steps != 0)
+        emit stepRequested(steps > 0 ? 1 : -1);
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    // The same reading the sheet makes: unreadable text counts as the lower bound.
+    const auto read = feuille::ParseInteger(lineEdit()->text().toStdString()).value_or(lower_);
+    const int value = std::clamp(read, lower_, upper_);
+    StepEnabled enabled = StepNone;
+    if (value < upper_)
+        enabled |= StepUpEnabled;
+    if (value > lower_)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+// Digits, signs and the locale's decimal separator; every other character is refused. Nothing
+// is ever "intermediate": a text out of the bounds is accepted and stays as typed.
+QValidator::State SpinEdit::validate(QString& input, int&) const
+{
+    const QString decimal = locale().decimalPoint();
+    for (const QChar c : input) {
+        const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || decimal.contains(c);
+        if (!allowed)
+            return QValidator::Invalid;
+    }
+    return QValidator::Acceptable;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Page keys step by one like the arrows, not by ten.
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        const bool up = event->key() == Qt::Key_PageUp;
+        if (stepEnabled() & (up ? StepUpEnabled : StepDownEnabled))
+            stepBy(up ? 1 : -1);
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
