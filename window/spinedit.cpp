@@ -6,14 +6,54 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
+
+namespace {
+
+// Reports the user's edit once the line edit has finished with it, so that whatever the owner
+// writes back comes after it: a change made from inside QLineEdit's own textEdited signal
+// would be followed by a stale textChanged of the user's text. Every user edit (keys, input
+// methods, mouse paste, drops, the context menu) happens inside event().
+class UserEditLine final : public QLineEdit {
+public:
+    UserEditLine(std::function<void()> edited)
+        : edited_(std::move(edited))
+    {
+        connect(this, &QLineEdit::textEdited, this, [this] {
+            if (depth_ > 0)
+                pending_ = true;
+            else
+                edited_();
+        });
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        ++depth_;
+        const bool handled = QLineEdit::event(e);
+        if (--depth_ == 0 && pending_) {
+            pending_ = false;
+            edited_();
+        }
+        return handled;
+    }
+
+private:
+    std::function<void()> edited_;
+    int depth_ = 0;
+    bool pending_ = false;
+};
+
+} // namespace
 
 SpinEdit::SpinEdit(int lower, int upper, QWidget* parent)
     : QAbstractSpinBox(parent)
     , lower_(lower)
     , upper_(upper)
 {
+    setLineEdit(new UserEditLine([this] { emit textTyped(lineEdit()->text()); }));
     lineEdit()->setText(QString::number(lower));
-    connect(lineEdit(), &QLineEdit::textEdited, this, &SpinEdit::textTyped);
     // Every shown text can change which arrows are live.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
     connect(this, &QAbstractSpinBox::editingFinished, this, &SpinEdit::committed);

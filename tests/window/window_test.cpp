@@ -1,0 +1,541 @@
+// TFeuille as a user meets it: every case clicks, types and moves the focus through Qt Test and
+// then reads what the controls show. Controls are found by their objectName.
+#include "feuille.h"
+
+#include "caste.h"
+#include "compute.h"
+#include "profession.h"
+#include "spinedit.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace feuille;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The caste draw's two numbers: a roll in 1..100, then an age in 16..21.
+struct FixedRandom final : RandomSource {
+    int roll = 12; // "Samouraï", rank "M"
+    int age = 18;
+    void seedFromTimeOfDay() override { }
+    int random(int n) override { return n == 100 ? roll - 1 : age - 16; }
+};
+
+const QString kNinjaRefusal = qs(kNinjaRefused);
+
+// The naming scheme of the skill lines and markers, written out again here on purpose.
+QString scoreName(int line)
+{
+    const SkillLineInfo& l = kSkillLines[line];
+    return l.scoreControl.empty() ? u"Score%1"_s.arg(line + 1) : qs(l.scoreControl);
+}
+QString csbName(int line)
+{
+    const SkillLineInfo& l = kSkillLines[line];
+    return l.csbControl.empty() ? u"CSB%1"_s.arg(line + 1) : qs(l.csbControl);
+}
+QString markerName(int marker) { return u"Label%1"_s.arg(marker < 68 ? 164 + marker : 238 + marker - 68); }
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void tabOrder();
+    void userActions_data();
+    void userActions();
+    void spinBox_data();
+    void spinBox();
+    void errorBox();
+    void keyboardOnly();
+    void geometry_data();
+    void geometry();
+    void closeWhileTyping();
+
+private:
+    QWidget* control(const QString& name) const;
+    QString shown(const QString& name) const;
+    void play(const QStringList& steps);
+    void checkShown(const QStringList& expected);
+    QStringList everyText() const;
+
+    TFeuille* window_ = nullptr;
+    FixedRandom* random_ = nullptr; // owned by the window
+};
+
+void WindowTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    auto random = std::make_unique<FixedRandom>();
+    random_ = random.get();
+    window_ = new TFeuille(std::move(random));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+}
+
+void WindowTest::cleanup()
+{
+    delete window_;
+    window_ = nullptr;
+}
+
+QWidget* WindowTest::control(const QString& name) const
+{
+    auto* w = window_->findChild<QWidget*>(name);
+    if (!w)
+        qFatal("no control named %s", qPrintable(name));
+    return w;
+}
+
+// What a control shows: its text, or "checked"/"unchecked" for a radio button.
+QString WindowTest::shown(const QString& name) const
+{
+    QWidget* w = control(name);
+    if (auto* radio = qobject_cast<QRadioButton*>(w))
+        return radio->isChecked() ? u"checked"_s : u"unchecked"_s;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        return spin->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    return {};
+}
+
+// A little script of user actions, one per entry:
+//   "click NAME", "type NAME TEXT" (tab into the control, which selects its text, then type),
+//   "key NAME KEY" (Up, Down, PageUp, PageDown, Return, Tab, Space, Backspace), "wheel NAME up|down",
+//   "arrow NAME up|down" (a click on the spin box's arrow).
+void WindowTest::play(const QStringList& steps)
+{
+    static const QHash<QString, Qt::Key> keys {
+        { u"Up"_s, Qt::Key_Up }, { u"Down"_s, Qt::Key_Down }, { u"PageUp"_s, Qt::Key_PageUp },
+        { u"PageDown"_s, Qt::Key_PageDown }, { u"Return"_s, Qt::Key_Return }, { u"Tab"_s, Qt::Key_Tab },
+        { u"Space"_s, Qt::Key_Space }, { u"Backspace"_s, Qt::Key_Backspace },
+    };
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        const QString& action = words.at(0);
+        QWidget* w = control(words.at(1));
+        const QString rest = words.mid(2).join(u' ');
+        if (action == u"click") {
+            QTest::mouseClick(w, Qt::LeftButton);
+        } else if (action == u"type") {
+            w->setFocus(Qt::TabFocusReason);
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+                spin->selectAll(); // as tabbing in does, also when the focus was there already
+            else if (auto* edit = qobject_cast<QLineEdit*>(w))
+                edit->selectAll();
+            QTest::keyClicks(w, rest);
+        } else if (action == u"key") {
+            QVERIFY2(keys.contains(rest), qPrintable(step));
+            if (!w->hasFocus())
+                w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), keys.value(rest));
+        } else if (action == u"wheel") {
+            const QPoint centre = w->rect().center();
+            QWheelEvent wheel(centre, w->mapToGlobal(centre), {}, { 0, rest == u"up" ? 120 : -120 }, Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w, &wheel);
+        } else if (action == u"arrow") {
+            auto* spin = qobject_cast<QAbstractSpinBox*>(w);
+            QVERIFY(spin);
+            QStyleOptionSpinBox option;
+            option.initFrom(spin);
+            option.subControls = QStyle::SC_All;
+            option.frame = spin->hasFrame();
+            option.buttonSymbols = spin->buttonSymbols();
+            const auto part = rest == u"up" ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+            const QRect arrow = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
+            QTest::mouseClick(spin, Qt::LeftButton, {}, arrow.center());
+        } else {
+            QFAIL(qPrintable(u"unknown step: "_s + step));
+        }
+    }
+}
+
+// Each entry is "NAME=TEXT".
+void WindowTest::checkShown(const QStringList& expected)
+{
+    for (const QString& e : expected) {
+        const qsizetype eq = e.indexOf(u'=');
+        QCOMPARE(u"%1=%2"_s.arg(e.left(eq), shown(e.left(eq))), e);
+    }
+}
+
+// Every text the sheet shows, named, for before/after comparisons.
+QStringList WindowTest::everyText() const
+{
+    QStringList all;
+    for (auto* w : window_->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w)
+                || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QRadioButton*>(w)))
+            all << w->objectName() + u'=' + shown(w->objectName());
+    }
+    return all;
+}
+
+void WindowTest::startState()
+{
+    QCOMPARE(window_->windowTitle(), u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
+    auto accessibleName = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+
+    for (const SpinInfo& s : kSpins) {
+        QCOMPARE(shown(qs(s.control)), u"0"_s);
+        QCOMPARE(accessibleName(control(qs(s.control))), qs(s.caption));
+    }
+    for (const FieldInfo& f : kFields) {
+        QCOMPARE(shown(qs(f.control)), qs(f.startText));
+        QCOMPARE(accessibleName(control(qs(f.control))), qs(f.name));
+    }
+    QCOMPARE(shown(u"Edit194"_s), u"Répartissez vos points dans les attributs (Force, Agilité, ...)"_s);
+
+    const QStringList professions { u"RadioButton1=Bushi"_s, u"RadioButton2=Shugenja"_s, u"RadioButton5=Budoka"_s,
+        u"RadioButton6=Ninja"_s, u"RadioButton4= Gakusho"_s, u"RadioButton3= Yakuza"_s };
+    for (const QString& p : professions) {
+        const QString name = p.section(u'=', 0, 0);
+        QCOMPARE(static_cast<QRadioButton*>(control(name))->text(), p.section(u'=', 1));
+        QCOMPARE(shown(name), u"unchecked"_s);
+    }
+    QCOMPARE(static_cast<QAbstractButton*>(control(u"Button1"_s))->text(), u"Calculer les compétences ?"_s);
+    QCOMPARE(static_cast<QAbstractButton*>(control(u"Button3"_s))->text(), u"Tirer la caste ainsi que l'âge ?"_s);
+
+    // Skill lines: the sheet's names where it has them, Score<n>/CSB<n> by display index
+    // otherwise; the markers numbered in two runs.
+    int markers = 0;
+    for (int i = 0; i < kSkillLineCount; ++i) {
+        const SkillLineInfo& line = kSkillLines[i];
+        const QString score = scoreName(i);
+        const QString csb = csbName(i);
+        QCOMPARE(shown(score), u"0"_s);
+        QCOMPARE(shown(csb), u"0"_s);
+        QCOMPARE(accessibleName(control(score)), qs(line.caption) + u" Score"_s);
+        QCOMPARE(accessibleName(control(csb)), qs(line.caption) + u" CSB"_s);
+        if (MarkerIndex(i) < 0)
+            continue;
+        const QString marker = markerName(markers++);
+        QCOMPARE(shown(marker), u"-"_s);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control(marker));
+        QCOMPARE(a->text(QAccessible::Name), u"-"_s);
+        QCOMPARE(a->text(QAccessible::Description), qs(line.caption) + u" marqueur"_s);
+    }
+    QCOMPARE(markers, kMarkerCount);
+    QCOMPARE(shown(u"Label176"_s), u"-"_s); // KenJutsu, the 13th marker
+    QCOMPARE(control(u"Label176"_s)->accessibleDescription(), u"KenJutsu marqueur"_s);
+    QCOMPARE(control(u"Label242"_s)->accessibleDescription(), u"Karma Gnana ... marqueur"_s);
+}
+
+void WindowTest::tabOrder()
+{
+    QCOMPARE(QApplication::focusWidget(), control(u"Button3"_s));
+    QStringList visited { u"Button3"_s };
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    // The profession group is one stop, entered at its first button.
+    const QStringList expected { u"Button3"_s, u"SpinEdit7"_s, u"RadioButton2"_s, u"SpinEdit6"_s, u"SpinEdit5"_s,
+        u"SpinEdit4"_s, u"SpinEdit3"_s, u"SpinEdit2"_s, u"SpinEdit1"_s, u"Button1"_s, u"EditCaste"_s, u"EditAge"_s,
+        u"EditRang"_s, u"Edit2"_s, u"EditHonneur"_s, u"EditGroupe"_s, u"EditPersonnel"_s };
+    QCOMPARE(visited, expected);
+
+    // After the last field of the sheet comes the first skill line.
+    control(u"Edit3"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Score1"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"CSB1"_s);
+}
+
+// The wiring of every control that has a rule, a click on the button already checked and the
+// refused Ninja: a row is a script of user actions and what the sheet then shows.
+void WindowTest::userActions_data()
+{
+    QTest::addColumn<int>("roll");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList karma10 { u"type SpinEdit7 10"_s };
+    QTest::newRow("RadioButton1 Bushi: karma + 95") << 12 << karma10 + QStringList { u"click RadioButton1"_s }
+                                                   << QStringList { u"Edit2=105"_s, u"RadioButton1=checked"_s };
+    QTest::newRow("RadioButton2 Shugenja: karma + 80") << 12 << karma10 + QStringList { u"click RadioButton2"_s }
+                                                      << QStringList { u"Edit2=90"_s, u"RadioButton2=checked"_s };
+    QTest::newRow("RadioButton5 Budoka: karma + 100") << 12 << karma10 + QStringList { u"click RadioButton5"_s }
+                                                     << QStringList { u"Edit2=110"_s, u"RadioButton5=checked"_s };
+    QTest::newRow("RadioButton3 Yakuza runs the Budoka rule") << 12 << karma10 + QStringList { u"click RadioButton3"_s }
+                                                             << QStringList { u"Edit2=110"_s, u"RadioButton3=checked"_s, u"RadioButton5=unchecked"_s };
+    QTest::newRow("RadioButton4 Gakusho: karma + 80") << 12 << karma10 + QStringList { u"click RadioButton4"_s }
+                                                     << QStringList { u"Edit2=90"_s, u"RadioButton4=checked"_s };
+    QTest::newRow("RadioButton6 Ninja of caste Eta: karma + 95")
+        << 90 << QStringList { u"click Button3"_s, u"type SpinEdit7 10"_s, u"click RadioButton6"_s }
+        << QStringList { u"EditCaste=Eta (Ninja?)"_s, u"Edit2=105"_s, u"RadioButton6=checked"_s };
+    QTest::newRow("a second button unchecks the first") << 12 << QStringList { u"click RadioButton1"_s, u"click RadioButton2"_s }
+                                                       << QStringList { u"Edit2=80"_s, u"RadioButton1=unchecked"_s, u"RadioButton2=checked"_s };
+
+    // The pool field typed over shows whether a rule ran again.
+    QTest::newRow("the checked button clicked again runs nothing")
+        << 12 << QStringList { u"click RadioButton1"_s, u"type SpinEdit7 10"_s, u"type Edit2 77"_s, u"click RadioButton1"_s }
+        << QStringList { u"Edit2=77"_s, u"RadioButton1=checked"_s };
+    QTest::newRow("Ninja refused with no profession before")
+        << 12 << QStringList { u"click Button3"_s, u"click RadioButton6"_s }
+        << QStringList { u"Edit194="_s + kNinjaRefusal, u"RadioButton6=unchecked"_s, u"RadioButton1=unchecked"_s, u"Edit2=0"_s };
+    QTest::newRow("Ninja refused shows Bushi again, whose rule does not run")
+        << 12 << QStringList { u"click RadioButton1"_s, u"type Edit2 77"_s, u"click RadioButton6"_s }
+        << QStringList { u"Edit194="_s + kNinjaRefusal, u"RadioButton6=unchecked"_s, u"RadioButton1=checked"_s, u"Edit2=77"_s };
+    QTest::newRow("after a refusal the earlier button still works")
+        << 12 << QStringList { u"click RadioButton1"_s, u"click RadioButton6"_s, u"click RadioButton2"_s }
+        << QStringList { u"RadioButton2=checked"_s, u"RadioButton1=unchecked"_s, u"Edit2=80"_s };
+
+    for (int s = 0; s < kAttributeCount; ++s) {
+        const QString name = qs(kSpins[s].control);
+        QTest::newRow(qPrintable(name + u' ' + qs(kSpins[s].caption) + u": TOTAL"_s))
+            << 12 << QStringList { u"click RadioButton5"_s, u"type SpinEdit6 3"_s, u"type "_s + name + u" 7"_s }
+            << QStringList { u"Edit183=%1"_s.arg(s == 0 ? 7 : 10) };
+    }
+    QTest::newRow("SpinEdit7 karma: the pool follows") << 12 << QStringList { u"click RadioButton1"_s, u"type SpinEdit7 20"_s }
+                                                      << QStringList { u"Edit2=115"_s };
+    QTest::newRow("Button3 draws caste, rank and age")
+        << 12 << QStringList { u"click Button3"_s }
+        << QStringList { u"EditCaste=Samouraï"_s, u"EditRang=Moyen"_s, u"EditAge=18"_s, u"EditHonneur=25"_s,
+               u"EditGroupe=20"_s, u"EditPersonnel=25"_s, u"EditSocialMini=12"_s, u"EditSocialMaxi=20"_s };
+    QTest::newRow("Button1 asks for the caste first") << 12 << QStringList { u"click Button1"_s }
+                                                     << QStringList { u"Edit194=Tirez la caste de votre personnage avant tout !"_s };
+    QTest::newRow("typing in a field changes only its text") << 12 << QStringList { u"type EditCaste Heimin"_s }
+                                                            << QStringList { u"EditCaste=Heimin"_s, u"Edit194="_s + qs(kStartMessage) };
+}
+
+void WindowTest::userActions()
+{
+    QFETCH(int, roll);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    random_->roll = roll;
+    play(steps);
+    checkShown(expected);
+}
+
+// The spin boxes: what the box shows after each change, and what TOTAL shows after each run of
+// the attribute rule. The setup makes Budoka the profession (a pool of 100).
+void WindowTest::spinBox_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("boxShows"); // every text the box showed, in order
+    QTest::addColumn<QStringList>("totals"); // every text TOTAL showed, in order
+
+    auto l = [](std::initializer_list<QString> items) { return QStringList(items); };
+    const QStringList none;
+    QTest::newRow("typed digits run the rule once each") << none << l({ u"type SpinEdit6 12"_s })
+                                                         << l({ u"1"_s, u"12"_s }) << l({ u"1"_s, u"12"_s });
+    QTest::newRow("letters, blanks and $ are refused") << none << l({ u"type SpinEdit6 1a $x2"_s })
+                                                       << l({ u"1"_s, u"12"_s }) << l({ u"1"_s, u"12"_s });
+    QTest::newRow("out of range stays as typed and reads as typed") << none << l({ u"type SpinEdit6 55"_s })
+                                                                    << l({ u"5"_s, u"55"_s }) << l({ u"5"_s, u"55"_s });
+    QTest::newRow("out of range, then focus-out clamps") << none << l({ u"type SpinEdit6 55"_s, u"key SpinEdit6 Tab"_s })
+                                                         << l({ u"5"_s, u"55"_s, u"40"_s }) << l({ u"5"_s, u"55"_s, u"40"_s });
+    QTest::newRow("Return clamps too") << none << l({ u"type SpinEdit6 55"_s, u"key SpinEdit6 Return"_s })
+                                       << l({ u"5"_s, u"55"_s, u"40"_s }) << l({ u"5"_s, u"55"_s, u"40"_s });
+    QTest::newRow("a leading zero goes on focus-out") << none << l({ u"type SpinEdit6 07"_s, u"key SpinEdit6 Tab"_s })
+                                                      << l({ u"0"_s, u"07"_s, u"7"_s }) << l({ u"7"_s });
+    QTest::newRow("minus and decimal accepted, read as 0, shown as 0 on focus-out")
+        << none << l({ u"type SpinEdit6 -3.5"_s, u"key SpinEdit6 Tab"_s })
+        << l({ u"-"_s, u"-3"_s, u"-3."_s, u"-3.5"_s, u"0"_s }) << l({ u"-3"_s, u"0"_s });
+    QTest::newRow("an emptied box shows 0 on focus-out") << l({ u"type SpinEdit6 4"_s })
+                                                         << l({ u"key SpinEdit6 Backspace"_s, u"type SpinEdit6 +"_s, u"key SpinEdit6 Return"_s })
+                                                         << l({ u""_s, u"+"_s, u"0"_s }) << l({ u"0"_s });
+    QTest::newRow("Up, PageUp, wheel and arrow step by one")
+        << none << l({ u"key SpinEdit6 Up"_s, u"key SpinEdit6 PageUp"_s, u"wheel SpinEdit6 up"_s, u"arrow SpinEdit6 up"_s, u"arrow SpinEdit6 down"_s })
+        << l({ u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"3"_s }) << l({ u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"3"_s });
+    QTest::newRow("nothing below the lower bound")
+        << none << l({ u"key SpinEdit6 Down"_s, u"key SpinEdit6 PageDown"_s, u"wheel SpinEdit6 down"_s, u"arrow SpinEdit6 down"_s })
+        << none << none;
+    QTest::newRow("nothing above the upper bound") << l({ u"type SpinEdit6 40"_s })
+                                                   << l({ u"key SpinEdit6 Up"_s, u"key SpinEdit6 PageUp"_s, u"wheel SpinEdit6 up"_s, u"arrow SpinEdit6 up"_s })
+                                                   << none << none;
+    QTest::newRow("Points de Karma stops at 50") << l({ u"type SpinEdit7 50"_s }) << l({ u"arrow SpinEdit7 up"_s, u"key SpinEdit7 Up"_s })
+                                                 << none << none;
+    // 40 + 40 + 20 fills the pool of 100: "22" is stepped back to 21, then to 20, each step a
+    // nested run of the rule.
+    QTest::newRow("the guard's nested step-back, seen on screen")
+        << l({ u"type SpinEdit6 40"_s, u"type SpinEdit5 40"_s, u"type SpinEdit4 20"_s })
+        << l({ u"type SpinEdit4 22"_s })
+        << l({ u"2"_s, u"22"_s, u"21"_s, u"20"_s }) << l({ u"82"_s, u"102"_s, u"101"_s, u"100"_s });
+}
+
+void WindowTest::spinBox()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, boxShows);
+    QFETCH(QStringList, totals);
+    play(QStringList { u"click RadioButton5"_s } + setup);
+
+    // The box named in the first step is the one watched.
+    auto* box = qobject_cast<QAbstractSpinBox*>(control(steps.first().section(u' ', 1, 1)));
+    QVERIFY(box);
+    QSignalSpy boxSpy(box->findChild<QLineEdit*>(), &QLineEdit::textChanged);
+    QSignalSpy totalSpy(static_cast<QLineEdit*>(control(u"Edit183"_s)), &QLineEdit::textChanged);
+    play(steps);
+    auto texts = [](const QSignalSpy& spy) {
+        QStringList out;
+        for (const auto& args : spy)
+            out << args.at(0).toString();
+        return out;
+    };
+    QCOMPARE(texts(boxSpy), boxShows);
+    QCOMPARE(texts(totalSpy), totals);
+    if (!boxShows.isEmpty())
+        QCOMPARE(box->text(), boxShows.last());
+}
+
+void WindowTest::errorBox()
+{
+    play({ u"click Button3"_s, u"type Edit183 12a"_s });
+    const QStringList before = everyText();
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool found = false;
+    // The box is modal: look for it from inside its own event loop, and close it as a user would.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        found = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    poll.start(10);
+    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
+
+    QVERIFY(found);
+    QCOMPARE(title, u"Feuille"_s);
+    QCOMPARE(text, u"'12a' n'est pas une valeur entière correcte."_s);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(everyText(), before);
+}
+
+// A whole character without the mouse, compared control by control with a record driven
+// through the same rules.
+void WindowTest::keyboardOnly()
+{
+    CharacterSheet expected;
+    FixedRandom random;
+    Button3Click(expected, random);
+
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    auto typeInSpin = [&](Spin s, const QString& text) {
+        type(text);
+        for (qsizetype n = 1; n <= text.size(); ++n)
+            expected.typeSpinText(s, text.left(n).toStdString());
+        key(Qt::Key_Tab);
+        expected.commitSpin(s);
+    };
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Button3"_s);
+    key(Qt::Key_Space); // the draw
+    key(Qt::Key_Tab);
+    typeInSpin(Spin::Karma, u"10"_s);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"RadioButton2"_s);
+    key(Qt::Key_Space); // Shugenja, then down to Bushi
+    ChooseProfession(expected, Profession::Shugenja);
+    key(Qt::Key_Down);
+    ChooseProfession(expected, Profession::Bushi);
+    QCOMPARE(shown(u"RadioButton1"_s), u"checked"_s);
+    key(Qt::Key_Tab);
+    const std::array<QString, kAttributeCount> values { u"20"_s, u"18"_s, u"17"_s, u"15"_s, u"16"_s, u"19"_s };
+    for (int a = 0; a < kAttributeCount; ++a)
+        typeInSpin(static_cast<Spin>(a), values[a]);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Button1"_s);
+    key(Qt::Key_Space);
+    QCOMPARE(ComputeSheet(expected).end, ComputeEnd::Completed);
+
+    QCOMPARE(shown(u"Edit2"_s), u"105"_s);
+    QCOMPARE(shown(u"Edit183"_s), u"105"_s);
+    for (int s = 0; s < kSpinCount; ++s)
+        QCOMPARE(shown(qs(kSpins[s].control)), QString::fromStdString(expected.spinText(static_cast<Spin>(s))));
+    for (int f = 0; f < kFieldCount; ++f)
+        QCOMPARE(shown(qs(kFields[f].control)), QString::fromStdString(expected.field(static_cast<Field>(f))));
+    for (int i = 0; i < kSkillLineCount; ++i) {
+        QCOMPARE(shown(scoreName(i)), QString::fromStdString(expected.score(i)));
+        QCOMPARE(shown(csbName(i)), QString::fromStdString(expected.csb(i)));
+        if (MarkerIndex(i) >= 0)
+            QCOMPARE(shown(markerName(MarkerIndex(i))), QString::fromStdString(expected.marker(i)));
+    }
+}
+
+// A few controls against the sheet's layout, in pixels of the scrolled content.
+void WindowTest::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("at");
+    QTest::newRow("Button3") << u"Button3"_s << QRect(536, 8, 209, 25);
+    QTest::newRow("Button1") << u"Button1"_s << QRect(536, 40, 209, 25);
+    QTest::newRow("Points de Karma") << u"SpinEdit7"_s << QRect(120, 54, 41, 26);
+    QTest::newRow("FORCE, first attribute row") << u"SpinEdit6"_s << QRect(104, 128, 41, 26);
+    QTest::newRow("VOLONTE, last attribute row") << u"SpinEdit1"_s << QRect(104, 248, 41, 26);
+    QTest::newRow("Jdp VOLONTE") << u"Edit21"_s << QRect(168, 248, 33, 24);
+    QTest::newRow("point pool") << u"Edit2"_s << QRect(360, 56, 33, 24);
+    QTest::newRow("message line") << u"Edit194"_s << QRect(16, 88, 409, 17);
+    QTest::newRow("caste") << u"EditCaste"_s << QRect(344, 8, 161, 17);
+    QTest::newRow("Social Maxi.") << u"EditSocialMaxi"_s << QRect(512, 144, 33, 17);
+    QTest::newRow("TOTAL") << u"Edit183"_s << QRect(104, 272, 33, 17);
+    QTest::newRow("Magie") << u"Edit18"_s << QRect(392, 232, 25, 24);
+    QTest::newRow("Bonus aux dommages") << u"Edit3"_s << QRect(616, 280, 25, 17);
+    QTest::newRow("KenJutsu Score, Bugeï column 2 row 4") << u"Score13"_s << QRect(288, 360, 25, 17);
+    QTest::newRow("Yari-nage-Jutsu CSB, Bugeï column 4 last row") << u"CSB34"_s << QRect(704, 400, 25, 17);
+    QTest::newRow("NinJutsu Score") << u"Edit163"_s << QRect(688, 88, 25, 17);
+    QTest::newRow("Hensu-Jutsu CSB") << u"Edit180"_s << QRect(720, 240, 25, 17);
+    QTest::newRow("Pistage marker") << u"Label231"_s << QRect(728, 592, 16, 17);
+    QTest::newRow("Karma Gnana marker") << u"Label242"_s << QRect(536, 624, 16, 17);
+    QTest::newRow("framed picture") << u"Image1"_s << QRect(448, 168, 105, 97);
+}
+
+void WindowTest::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, at);
+    QWidget* w = control(name);
+    QCOMPARE(w->parentWidget()->objectName(), u"Contenu"_s);
+    QCOMPARE(w->geometry(), at);
+}
+
+// Closing the window while a spin box holds the focus and an unfinished text: the box's
+// focus-out must not reach the half-destroyed window (a use-after-free under ASan).
+void WindowTest::closeWhileTyping()
+{
+    play({ u"type SpinEdit6 55"_s });
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"SpinEdit6"_s);
+    delete window_;
+    window_ = nullptr;
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
