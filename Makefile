@@ -3,7 +3,7 @@
 PRESET ?= default
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan bench screenshot clean
 
 all: build
 
@@ -15,8 +15,7 @@ build: deps
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
-	@if [ -x build/$(PRESET)/window/feuille ]; then build/$(PRESET)/window/feuille; \
-	else echo "The window is not built yet: only the sheet's rules and their tests exist so far."; fi
+	build/$(PRESET)/window/feuille
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
@@ -28,6 +27,11 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The README's picture: the window on a virtual X display, saved as docs/screenshot.png.
+screenshot: build
+	mkdir -p docs
+	xvfb-run -a -s "-screen 0 1024x864x24" build/$(PRESET)/tools/feuille_screenshot docs/screenshot.png
 
 clean:
 	rm -rf build

@@ -29,6 +29,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     setWindowTitle(u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
     setWindowIcon(FeuilleIcon());
 
+    setFont(SystemFont()); // also what the error box shows its text in
     QPalette navy = palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(navy);
@@ -38,13 +39,15 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* content = new QWidget;
-    content->setObjectName(u"Contenu"_s);
-    form_ = BuildForm(content, sheet_);
-    scroll->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+    // The content gets its place before its children: reparenting a filled widget would
+    // resolve the fonts and palettes of all of them once more.
+    auto* content = new QWidget;
+    content->setObjectName(u"Contenu"_s);
+    scroll->setWidget(content);
+    form_ = BuildForm(content, sheet_);
 
     wire();
     sheet_.setListener(this);

@@ -7,10 +7,13 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using feuille::Field;
@@ -46,6 +49,8 @@ enum class Look {
 
 enum class Face { System, SystemSmall, Times, TimesSmall, Statut };
 
+} // namespace
+
 // The sheet's pixel layout was drawn for a sans-serif system font with Arial's metrics at 13
 // pixels; fontconfig gives a metric-compatible face (e.g. Liberation Sans) where Arial is
 // missing. A wider desktop font would push the captions into their boxes.
@@ -53,8 +58,13 @@ QFont SystemFont()
 {
     QFont f(u"Arial"_s);
     f.setPixelSize(13);
+    // Unhinted outlines are quicker to rasterise, which shows at start-up with some 60 glyphs
+    // in each of six faces; at these sizes antialiasing keeps them crisp enough.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
+
+namespace {
 
 struct LookInfo {
     QRgb colour; // the text colour
@@ -86,14 +96,18 @@ constexpr std::array<LookInfo, static_cast<int>(Look::Count)> kLooks { {
     { kYellow, Face::SystemSmall, true, kBlue }, // Message
 } };
 
-// Fonts and palettes are made once per look and shared by every widget of that look.
+// Fonts and palettes are made once per look and shared. The value boxes sit on the content,
+// whose own font is the skill boxes'; the markers share one transparent container that carries
+// their font and colour (setting fonts and palettes one widget at a time was a large part of
+// start-up).
 class Looks {
 public:
-    Looks()
+    explicit Looks(QWidget* content)
     {
-        QFont system = SystemFont();
+        const QFont system = SystemFont();
         QFont times(u"Times New Roman"_s);
         times.setPixelSize(13);
+        times.setHintingPreference(system.hintingPreference());
         for (int i = 0; i < static_cast<int>(Look::Count); ++i) {
             const LookInfo& info = kLooks[i];
             QFont font = info.face == Face::Times || info.face == Face::TimesSmall ? times : system;
@@ -114,11 +128,28 @@ public:
             }
             palettes_[i] = palette;
         }
+        content->setFont(font(Look::SkillValue));
     }
+
+    const QFont& font(Look look) const { return fonts_[static_cast<int>(look)]; }
+    QColor colour(Look look) const { return QColor::fromRgb(kLooks[static_cast<int>(look)].colour); }
+
+    // For a control: its own font and palette, unless the content's are the look's.
     void apply(QWidget* w, Look look) const
     {
+        if (look == Look::SkillValue)
+            return;
         w->setFont(fonts_[static_cast<int>(look)]);
         w->setPalette(palettes_[static_cast<int>(look)]);
+    }
+
+    // A transparent widget over the whole content whose children all take the look.
+    QWidget* layer(QWidget* content, Look look) const
+    {
+        auto* layer = new QWidget(content);
+        layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        apply(layer, look);
+        return layer;
     }
 
 private:
@@ -274,6 +305,7 @@ constexpr std::array<SkillColumn, 13> kSkillColumns { {
     { SkillGroup::Yoga, 1, QPoint(368, 608), 368, 472, 504, 536, 624, Look::PracticalCaption },
 } };
 constexpr QSize kSkillBox { 25, 17 };
+constexpr QSize kContentSize { 760, 778 }; // everything above, with a margin of 8 or more
 constexpr QSize kMarkerBox { 16, 17 };
 
 const SkillColumn& columnOf(const feuille::SkillLineInfo& line)
@@ -286,38 +318,106 @@ const SkillColumn& columnOf(const feuille::SkillLineInfo& line)
 
 // ---- Building. ----
 
+// The captions (field captions, headers, the legend, the date line) take no input and never
+// change, so one widget under all the others paints them all from the layout tables instead of
+// some 150 labels. Their meaning reaches assistive tools through the accessible names of the
+// controls they caption.
+class CaptionLayer final : public QWidget {
+public:
+    CaptionLayer(const Looks& looks, QWidget* content)
+        : QWidget(content)
+    {
+        for (int i = 0; i < static_cast<int>(Look::Count); ++i) {
+            fonts_[i] = looks.font(static_cast<Look>(i));
+            colours_[i] = looks.colour(static_cast<Look>(i));
+        }
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void add(const Caption& c)
+    {
+        constexpr int kRoom = 400; // wider than any caption: the text is aligned in it, never clipped
+        const int left = c.rightEdge ? c.x - kRoom : c.x;
+        const int flags = Qt::TextDontClip | Qt::AlignTop | (c.rightEdge ? Qt::AlignRight : Qt::AlignLeft);
+        items_.push_back({ QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, qs(c.text), c.look });
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        for (Item& item : items_) {
+            if (!event->rect().intersects(item.drawn.isNull() ? item.box : item.drawn))
+                continue;
+            p.setFont(fonts_[static_cast<int>(item.look)]);
+            p.setPen(colours_[static_cast<int>(item.look)]);
+            p.drawText(item.box, item.flags, item.text, &item.drawn);
+        }
+    }
+
+private:
+    static constexpr int kCaptionHeight = 17;
+    struct Item {
+        QRect box;
+        QRect drawn; // where the text went, once painted
+        int flags;
+        QString text;
+        Look look;
+    };
+    std::array<QFont, static_cast<int>(Look::Count)> fonts_;
+    std::array<QColor, static_cast<int>(Look::Count)> colours_;
+    std::vector<Item> items_;
+};
+
 class Builder {
 public:
     explicit Builder(QWidget* content)
         : content_(content)
+        , looks_(content)
+        , captions_(new CaptionLayer(looks_, content))
     {
     }
 
-    QLabel* label(const Caption& c)
-    {
-        auto* l = new QLabel(qs(c.text), content_);
-        looks_.apply(l, c.look);
-        l->resize(l->sizeHint());
-        l->move(c.rightEdge ? c.x - l->width() : c.x, c.y);
-        return l;
-    }
+    void caption(const Caption& c) { captions_->add(c); }
 
+    // The font goes in before the text, so the text is laid out once.
     QLineEdit* edit(const QString& name, const QString& accessibleName, std::string_view text, QRect at, Look look)
     {
-        auto* e = new QLineEdit(qs(text), content_);
+        auto* e = new QLineEdit(content_);
         e->setObjectName(name);
         e->setAccessibleName(accessibleName);
         e->setGeometry(at);
-        e->setCursorPosition(0);
         looks_.apply(e, look);
+        e->setText(qs(text));
+        e->setCursorPosition(0);
         return e;
+    }
+
+    QLabel* marker(const QString& text, QRect at)
+    {
+        if (!markers_)
+            markers_ = looks_.layer(content_, Look::Marker);
+        auto* l = new QLabel(text, markers_);
+        l->setGeometry(at);
+        return l;
     }
 
     const Looks& looks() const { return looks_; }
 
+    // The layers cover the whole content.
+    void finish(QSize size)
+    {
+        content_->setFixedSize(size);
+        captions_->setGeometry({ {}, size });
+        if (markers_)
+            markers_->setGeometry({ {}, size });
+    }
+
 private:
     QWidget* content_;
     Looks looks_;
+    CaptionLayer* captions_;
+    QWidget* markers_ = nullptr;
 };
 
 void chainTabs(QWidget*& previous, QWidget* next)
@@ -343,30 +443,31 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     Builder build(content);
     QWidget* lastTab = nullptr;
 
-    // The content's own font is the captions' (bold 13-pixel system font); everything that
-    // differs sets its own.
-    QFont captions = SystemFont();
-    captions.setBold(true);
-    content->setFont(captions);
 
-    form.drawButton = new QPushButton(u"Tirer la caste ainsi que l'âge ?"_s, content);
+    form.drawButton = new QPushButton(content);
+    form.computeButton = new QPushButton(content);
+    const std::array<std::pair<QPushButton*, QRect>, 2> buttons { { { form.drawButton, { 536, 8, 209, 25 } },
+        { form.computeButton, { 536, 40, 209, 25 } } } };
+    for (const auto& [button, at] : buttons) {
+        button->setFont(build.looks().font(Look::HeaderValue));
+        button->setGeometry(at);
+    }
     form.drawButton->setObjectName(u"Button3"_s);
-    form.drawButton->setGeometry(536, 8, 209, 25);
-    form.computeButton = new QPushButton(u"Calculer les compétences ?"_s, content);
+    form.drawButton->setText(u"Tirer la caste ainsi que l'âge ?"_s);
     form.computeButton->setObjectName(u"Button1"_s);
-    form.computeButton->setGeometry(536, 40, 209, 25);
+    form.computeButton->setText(u"Calculer les compétences ?"_s);
     chainTabs(lastTab, form.drawButton);
 
     // Points de Karma, then the profession group, then the attributes.
     auto addSpin = [&](const SpinPlace& place) {
         const feuille::SpinInfo& info = feuille::kSpins[static_cast<int>(place.spin)];
-        build.label(place.caption);
+        build.caption(place.caption);
         auto* spin = new SpinEdit(info.lower, info.upper, content);
-        spin->showText(QString::fromStdString(sheet.spinText(place.spin)));
         spin->setObjectName(qs(info.control));
         spin->setAccessibleName(qs(info.caption));
         spin->setGeometry(place.box);
         build.looks().apply(spin, Look::HeaderValue);
+        spin->showText(QString::fromStdString(sheet.spinText(place.spin)));
         form.spins[static_cast<int>(place.spin)] = spin;
         chainTabs(lastTab, spin);
     };
@@ -374,9 +475,10 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 
     form.professionGroup = new QButtonGroup(content);
     for (const ProfessionPlace& place : kProfessionPlaces) {
-        auto* radio = new QRadioButton(qs(place.caption), content);
+        auto* radio = new QRadioButton(content);
         radio->setObjectName(qs(place.control));
         build.looks().apply(radio, Look::Plain);
+        radio->setText(qs(place.caption));
         radio->move(place.at);
         radio->resize(radio->sizeHint());
         form.professionGroup->addButton(radio);
@@ -391,7 +493,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     for (const FieldPlace& place : kFieldPlaces) {
         const feuille::FieldInfo& info = feuille::kFields[static_cast<int>(place.field)];
         if (!place.caption.text.empty())
-            build.label(place.caption);
+            build.caption(place.caption);
         const Look look = place.field == Field::Message ? Look::Message : Look::HeaderValue;
         QLineEdit* e = build.edit(qs(info.control), qs(info.name), sheet.field(place.field), place.value, look);
         form.fields[static_cast<int>(place.field)] = e;
@@ -399,7 +501,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     }
 
     for (const Caption& c : kStaticCaptions)
-        build.label(c);
+        build.caption(c);
 
     int picture = 0;
     for (const PicturePlace& place : kPictures) {
@@ -411,9 +513,9 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     // Headers of every column, then the lines, column by column in display order.
     for (const SkillColumn& c : kSkillColumns) {
         if (c.header)
-            build.label({ feuille::GroupHeader(c.group), c.header->x(), c.header->y(), false, Look::GroupHeader });
-        build.label({ "Score", c.scoreX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
-        build.label({ "CSB", c.csbX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
+            build.caption({ feuille::GroupHeader(c.group), c.header->x(), c.header->y(), false, Look::GroupHeader });
+        build.caption({ "Score", c.scoreX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
+        build.caption({ "CSB", c.csbX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
     }
     std::array<int, kSkillColumns.size()> rowsUsed {};
     for (int i = 0; i < feuille::kSkillLineCount; ++i) {
@@ -421,7 +523,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         const SkillColumn& c = columnOf(line);
         const int y = c.firstRowY + kLineHeight * rowsUsed[static_cast<std::size_t>(&c - kSkillColumns.data())]++;
         const QString caption = qs(line.caption);
-        build.label({ line.caption, c.captionX, y, false, c.look });
+        build.caption({ line.caption, c.captionX, y, false, c.look });
 
         const QString number = QString::number(i + 1);
         const QString scoreName = line.scoreControl.empty() ? u"Score"_s + number : qs(line.scoreControl);
@@ -432,16 +534,13 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         chainTabs(lastTab, form.csbs[i]);
 
         if (c.markerX != kNoMarker) {
-            auto* marker = new QLabel(QString::fromStdString(sheet.marker(i)), content);
+            QLabel* marker = build.marker(QString::fromStdString(sheet.marker(i)), { { c.markerX, y }, kMarkerBox });
             marker->setObjectName(MarkerName(feuille::MarkerIndex(i)));
             marker->setAccessibleDescription(caption + u" marqueur"_s);
-            build.looks().apply(marker, Look::Marker);
-            marker->setGeometry({ { c.markerX, y }, kMarkerBox });
             form.markers[i] = marker;
         }
     }
 
-    const QRect used = content->childrenRect();
-    content->setFixedSize(used.right() + 1 + 8, used.bottom() + 1 + 8);
+    build.finish(kContentSize);
     return form;
 }

@@ -5,6 +5,7 @@
 
 #include "sheet.h"
 
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -41,6 +42,9 @@ struct Form {
 
 // Fills `content` with the sheet's controls, in tab order, showing the record's texts.
 Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet);
+
+// The sheet's system font: Arial's metrics at 13 pixels.
+QFont SystemFont();
 
 // The objectName of a marker label, from the marker's position among the 73 markers.
 QString MarkerName(int markerIndex);

@@ -16,8 +16,9 @@ namespace {
 // methods, mouse paste, drops, the context menu) happens inside event().
 class UserEditLine final : public QLineEdit {
 public:
-    UserEditLine(std::function<void()> edited)
-        : edited_(std::move(edited))
+    UserEditLine(QWidget* parent, std::function<void()> edited)
+        : QLineEdit(parent)
+        , edited_(std::move(edited))
     {
         connect(this, &QLineEdit::textEdited, this, [this] {
             if (depth_ > 0)
@@ -52,8 +53,8 @@ SpinEdit::SpinEdit(int lower, int upper, QWidget* parent)
     , lower_(lower)
     , upper_(upper)
 {
-    setLineEdit(new UserEditLine([this] { emit textTyped(lineEdit()->text()); }));
-    lineEdit()->setText(QString::number(lower));
+    // Made with its parent, so it never lays out text in the application's default font.
+    setLineEdit(new UserEditLine(this, [this] { emit textTyped(lineEdit()->text()); }));
     // Every shown text can change which arrows are live.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
     connect(this, &QAbstractSpinBox::editingFinished, this, &SpinEdit::committed);

@@ -523,8 +523,9 @@ void WindowTest::geometry()
     QFETCH(QString, name);
     QFETCH(QRect, at);
     QWidget* w = control(name);
-    QCOMPARE(w->parentWidget()->objectName(), u"Contenu"_s);
-    QCOMPARE(w->geometry(), at);
+    QWidget* content = control(u"Contenu"_s);
+    QVERIFY(content->isAncestorOf(w));
+    QCOMPARE(QRect(w->mapTo(content, QPoint(0, 0)), w->size()), at);
 }
 
 // Closing the window while a spin box holds the focus and an unfinished text: the box's

@@ -1,0 +1,14 @@
+// The program's start-up, as main.cpp does it, ending at the first painted frame.
+#include "feuille.h"
+#include "first_paint.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ExitAtFirstPaint probe;
+    app.installEventFilter(&probe);
+    QApplication::setApplicationName(TFeuille::programName());
+    TFeuille window;
+    window.showCentredAndMaximised();
+    return QApplication::exec();
+}
