@@ -3,7 +3,7 @@
 PRESET ?= default
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan bench fuzz clean
 
 all: build
 
@@ -28,6 +28,14 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The parse fuzzer, built with clang's libFuzzer: FUZZ_SECONDS of fresh inputs (0: until stopped).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	mkdir -p build/fuzz build/fuzz/corpus
+	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+	  -Icore -Itests fuzz/parse_fuzz.cpp core/text.cpp -o build/fuzz/parse_fuzz
+	build/fuzz/parse_fuzz -max_len=64 -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus fuzz/corpus
 
 clean:
 	rm -rf build
