@@ -123,30 +123,32 @@ namespace {
         std::int64_t total = 0;
         for (int a = 0; a < kAttributeCount; ++a) {
             sheet.setField(
-                JdpOf(static_cast<Attribute>(a)), text(ThirdPlusStart(in.attributes[a])));
+                JdpOf(static_cast<Attribute>(a)), NumberText(ThirdPlusStart(in.attributes[a])));
             total += in.attributes[a];
         }
-        sheet.setField(Field::Total, text(total));
+        sheet.setField(Field::Total, NumberText(total));
         sheet.setField(Field::Nma, lookup(kNma, vitesse));
         sheet.setField(Field::Zanshin, lookup(kZanshin, agilite + volonte + vitesse));
-        sheet.setField(Field::Mb, text(vitesse / 3));
+        sheet.setField(Field::Mb, NumberText(vitesse / 3));
         sheet.setField(Field::Va, va(in));
-        sheet.setField(Field::Pab, text(agilite / 2));
-        sheet.setField(Field::Pap, text(agilite / 3));
-        sheet.setField(Field::Pas, text(agilite / 2 / 3));
+        sheet.setField(Field::Pab, NumberText(agilite / 2));
+        sheet.setField(Field::Pap, NumberText(agilite / 3));
+        sheet.setField(Field::Pas, NumberText(agilite / 2 / 3));
         sheet.setField(Field::Bagarre,
-            text((ThirdPlusStart(volonte) + ThirdPlusStart(agilite) + ThirdPlusStart(force)) / 3));
-        sheet.setField(Field::Escalade, text(agilite / 2 + ninjaPlus));
-        sheet.setField(Field::Saut, text(agilite / 2 + ninjaPlus));
+            NumberText(
+                (ThirdPlusStart(volonte) + ThirdPlusStart(agilite) + ThirdPlusStart(force)) / 3));
+        sheet.setField(Field::Escalade, NumberText(agilite / 2 + ninjaPlus));
+        sheet.setField(Field::Saut, NumberText(agilite / 2 + ninjaPlus));
         sheet.setField(Field::Natation,
-            text((ThirdPlusStart(sante) + ThirdPlusStart(agilite) + ThirdPlusStart(force)) / 3
+            NumberText((ThirdPlusStart(sante) + ThirdPlusStart(agilite) + ThirdPlusStart(force)) / 3
                 + ninjaPlus));
         if (ninja)
             sheet.setField(Field::EquipNinja,
-                text((ThirdPlusStart(agilite) + ThirdPlusStart(volonte)) / 2 + in.startValue));
+                NumberText(
+                    (ThirdPlusStart(agilite) + ThirdPlusStart(volonte)) / 2 + in.startValue));
         else
             sheet.setField(Field::EquipNinja, kNotApplicable);
-        sheet.setField(Field::Magie, text((intelligence + volonte) / 5 + magicPlus));
+        sheet.setField(Field::Magie, NumberText((intelligence + volonte) / 5 + magicPlus));
         sheet.setField(Field::DamageBonus, lookup(kDamageBonus, force));
         sheet.setField(Field::BareHandDamage, lookup(kBareHandDamage, force));
     }

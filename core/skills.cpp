@@ -40,9 +40,9 @@ namespace {
     // taken from, and any bonus sets the line's marker.
     void fillLine(CharacterSheet& sheet, int line, std::int64_t base, int bonuses)
     {
-        sheet.setScore(line, text(base));
+        sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, bonuses > 0 ? markerText(kSkillLines[line]) : "");
-        sheet.setCsb(line, text((base + 5 * bonuses) / 5));
+        sheet.setCsb(line, NumberText((base + 5 * bonuses) / 5));
     }
 
     void standardLine(CharacterSheet& sheet, int line, const SheetInputs& in)
@@ -76,9 +76,9 @@ namespace {
             work = base + 10 * in.rankLevel;
         else if (in.is(Profession::Bushi) || in.casteName == kHeimin)
             work = base + 10 * in.rankLevel + in.ageValue;
-        sheet.setScore(line, text(base));
+        sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, markerText(kSkillLines[line]));
-        sheet.setCsb(line, text(shugenjaLanguage(work, in) / 5));
+        sheet.setCsb(line, NumberText(shugenjaLanguage(work, in) / 5));
     }
 
     // The rank term goes to a Bushi, and to a Shugenja or Gakusho of caste Eta or Marchand; the
@@ -95,17 +95,17 @@ namespace {
         const bool bonus = holds(info.bonus, in);
         if (bonus)
             work += 5;
-        sheet.setScore(line, text(base));
+        sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, bonus ? markerText(info) : "");
-        sheet.setCsb(line, text(shugenjaLanguage(work, in) / 5));
+        sheet.setCsb(line, NumberText(shugenjaLanguage(work, in) / 5));
     }
 
     // No bonus and no marker; the CSB carries one point more than Score div 5.
     void ninjaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const std::int64_t work = evaluate(kSkillLines[line].formula, in);
-        sheet.setScore(line, text(work));
-        sheet.setCsb(line, text(work / 5 + 1));
+        sheet.setScore(line, NumberText(work));
+        sheet.setCsb(line, NumberText(work / 5 + 1));
     }
 
     void computeLine(CharacterSheet& sheet, int line, const SheetInputs& in)
@@ -124,20 +124,16 @@ namespace {
         }
     }
 
-    // The groups from `first` to `last` in catalogue order, which is the order they are computed
-    // in, as is the order of the lines within each group.
-    bool inGroups(int line, SkillGroup first, SkillGroup last)
-    {
-        const SkillGroup g = kSkillLines[line].group;
-        return g >= first && g <= last;
-    }
-
+    // The groups from `first` to `last`, each in the order of its lines in the catalogue, which
+    // is the order they are computed in.
     void computeGroups(
         CharacterSheet& sheet, const SheetInputs& in, SkillGroup first, SkillGroup last)
     {
-        for (int line = 0; line < kSkillLineCount; ++line)
-            if (inGroups(line, first, last))
+        for (int g = static_cast<int>(first); g <= static_cast<int>(last); ++g) {
+            const LineRange lines = GroupLines(static_cast<SkillGroup>(g));
+            for (int line = lines.begin; line < lines.end; ++line)
                 computeLine(sheet, line, in);
+        }
     }
 
 } // namespace
@@ -162,8 +158,9 @@ void ComputeNinja(CharacterSheet& sheet, const SheetInputs& in)
 
 void ResetNinjaLines(CharacterSheet& sheet)
 {
-    for (int line = 0; line < kSkillLineCount; ++line) {
-        if (inGroups(line, SkillGroup::NinjaSkills, SkillGroup::NinjaArts)) {
+    for (SkillGroup g : { SkillGroup::NinjaSkills, SkillGroup::NinjaArts }) {
+        const LineRange lines = GroupLines(g);
+        for (int line = lines.begin; line < lines.end; ++line) {
             sheet.setScore(line, "0");
             sheet.setCsb(line, "0");
         }
