@@ -120,13 +120,10 @@ namespace {
         const std::int64_t ninjaPlus = ninja ? in.startValue : 0;
         const std::int64_t magicPlus = magician ? in.startValue : 0;
 
-        std::int64_t total = 0;
-        for (int a = 0; a < kAttributeCount; ++a) {
+        for (int a = 0; a < kAttributeCount; ++a)
             sheet.setField(
                 JdpOf(static_cast<Attribute>(a)), NumberText(ThirdPlusStart(in.attributes[a])));
-            total += in.attributes[a];
-        }
-        sheet.setField(Field::Total, NumberText(total));
+        sheet.setField(Field::Total, NumberText(in.attributeSum()));
         sheet.setField(Field::Nma, lookup(kNma, vitesse));
         sheet.setField(Field::Zanshin, lookup(kZanshin, agilite + volonte + vitesse));
         sheet.setField(Field::Mb, NumberText(vitesse / 3));
@@ -168,14 +165,18 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
     if (!total)
         return { ComputeEnd::Abandoned,
             "'" + totalText + "' n'est pas une valeur entière correcte." };
-    if (*total != sheet.values.pointPool)
-        sheet.setField(Field::Message, kPointsLeft);
 
     // Nothing below writes a spin value, so the attributes read now hold for the whole run.
+    const SheetInputs in = ReadInputs(sheet);
+
+    // The TOTAL field can be typed into: the points are all distributed only when both the
+    // TOTAL read and the attributes' real sum equal the pool.
+    if (*total != sheet.values.pointPool || in.attributeSum() != sheet.values.pointPool)
+        sheet.setField(Field::Message, kPointsLeft);
+
     // Every skill step writes the marker of each of its lines, "" where the line earns nothing:
     // that clears all 73 markers of an earlier run with one write each, and a run that changes
     // nothing reports no change.
-    const SheetInputs in = ReadInputs(sheet);
     computeDerivedValues(sheet, in);
     if (in.is(Profession::Ninja))
         ComputeNinja(sheet, in);

@@ -24,6 +24,13 @@ struct SheetInputs {
 
     std::int64_t operator[](Attribute a) const { return attributes[static_cast<int>(a)]; }
     bool is(Profession p) const { return profession == p && p != Profession::None; }
+    std::int64_t attributeSum() const
+    {
+        std::int64_t sum = 0;
+        for (std::int64_t a : attributes)
+            sum += a;
+        return sum;
+    }
 };
 
 // The inputs as the sheet holds them now. The sheet must outlive the result (casteName).

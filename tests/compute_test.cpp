@@ -313,6 +313,22 @@ namespace {
                 "Vous n'avez pas réparti tous vos points !!!" }),
         rowName);
 
+    // Found by the random sessions: a TOTAL typed to equal the pool hid points left to
+    // distribute, and the warning only came on the run after, once the TOTAL showed the sum.
+    TEST(ComputeSheet, WarnsOfPointsLeftEvenWhenTheTotalWasTypedAsThePool)
+    {
+        CharacterSheet sheet;
+        ApplyCasteDraw(sheet, roll::SamouraiMoyen, 18);
+        sheet.writeSpin(Spin::Karma, 10);
+        testing::choose(sheet, Profession::Bushi);
+        testing::setAttributes(sheet, { 20, 20, 20, 20, 20, 0 });
+        sheet.setField(Field::Total, "105");
+
+        EXPECT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
+        EXPECT_EQ(sheet.field(Field::Message), "Vous n'avez pas réparti tous vos points !!!");
+        EXPECT_EQ(sheet.field(Field::Total), "100");
+    }
+
     TEST(ComputeSheet, ASecondRunWithNothingChangedChangesNothing)
     {
         for (Profession p : { Profession::None, Profession::Bushi, Profession::Shugenja,
