@@ -48,8 +48,8 @@ inline void setAttributes(CharacterSheet& sheet, const Attributes& values)
     typeAttributes(sheet, texts);
 }
 
-// The profession as the user picks it. A Ninja outside the caste "Eta (Ninja?)" gets no pool,
-// but the radio button stays checked, so the record is set to Ninja all the same.
+// The profession as the user picks it. A Ninja of another caste than "Eta (Ninja?)" is one whose
+// caste was drawn again after Ninja was chosen; the record is set to Ninja directly to get there.
 inline void choose(CharacterSheet& sheet, Profession p)
 {
     ChooseProfession(sheet, p);
