@@ -3,7 +3,7 @@
 PRESET ?= default
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-asan bench screenshot clean
+.PHONY: all deps build run test test-asan bench fuzz soak screenshot clean
 
 all: build
 
@@ -32,6 +32,20 @@ bench: deps
 screenshot: build
 	mkdir -p docs
 	xvfb-run -a -s "-screen 0 1024x864x24" build/$(PRESET)/tools/feuille_screenshot docs/screenshot.png
+
+# The parse fuzzer, built with clang's libFuzzer: FUZZ_SECONDS of fresh inputs (0: until stopped).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	mkdir -p build/fuzz build/fuzz/corpus
+	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+	  -Icore -Itests fuzz/parse_fuzz.cpp core/text.cpp -o build/fuzz/parse_fuzz
+	build/fuzz/parse_fuzz -max_len=64 -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus fuzz/corpus
+
+# Random sessions with fresh seeds for SOAK_SECONDS; a failure prints the seed to replay with
+# FEUILLE_SEED=<seed>.
+SOAK_SECONDS ?= 300
+soak: build
+	FEUILLE_SOAK_SECONDS=$(SOAK_SECONDS) build/$(PRESET)/tests/session_tests
 
 clean:
 	rm -rf build

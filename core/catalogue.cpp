@@ -158,7 +158,33 @@ namespace {
         return index;
     }
     constexpr auto kMarkerIndex = markerIndices();
+
+    constexpr std::array<LineRange, kSkillGroupCount> groupRanges()
+    {
+        std::array<LineRange, kSkillGroupCount> ranges {};
+        for (int i = kSkillLineCount - 1; i >= 0; --i) {
+            LineRange& r = ranges[static_cast<int>(kSkillLines[i].group)];
+            if (r.end == 0)
+                r.end = i + 1;
+            r.begin = i;
+        }
+        return ranges;
+    }
+    constexpr auto kGroupRanges = groupRanges();
+
+    // Every line between a group's first and last line belongs to that group.
+    constexpr bool groupsAreContiguous()
+    {
+        for (int g = 0; g < kSkillGroupCount; ++g)
+            for (int i = kGroupRanges[g].begin; i < kGroupRanges[g].end; ++i)
+                if (static_cast<int>(kSkillLines[i].group) != g)
+                    return false;
+        return true;
+    }
+    static_assert(groupsAreContiguous(), "a group's lines stand together in the catalogue");
 } // namespace
+
+LineRange GroupLines(SkillGroup g) { return kGroupRanges[static_cast<int>(g)]; }
 
 int MarkerIndex(int line) { return kMarkerIndex[line]; }
 

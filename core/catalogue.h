@@ -79,6 +79,12 @@ extern const std::array<SkillLineInfo, kSkillLineCount> kSkillLines;
 // without one.
 int MarkerIndex(int line);
 
+// The display indices [begin, end) of a group's lines; the catalogue keeps each group together.
+struct LineRange {
+    int begin, end;
+};
+LineRange GroupLines(SkillGroup g);
+
 // Display index of the line with that caption, or -1.
 int SkillLineIndex(std::string_view caption);
 

@@ -1,6 +1,8 @@
 // Text conventions shared by every rule: how numbers become texts and texts become numbers.
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +12,21 @@ namespace feuille {
 
 // Decimal text of n: no leading zeros or blanks, "-" for negatives ("0", "17", "-3").
 std::string text(std::int64_t n);
+
+// The same decimal text held in place, for writing into the record without building a string.
+class NumberText {
+public:
+    explicit NumberText(std::int64_t n)
+        : size_(static_cast<std::size_t>(
+            std::to_chars(digits_.data(), digits_.data() + digits_.size(), n).ptr - digits_.data()))
+    {
+    }
+    operator std::string_view() const { return { digits_.data(), size_ }; }
+
+private:
+    std::array<char, 20> digits_; // "-9223372036854775808" is the longest
+    std::size_t size_;
+};
 
 // Parses an integer the way every text of the sheet is read: leading blanks, an optional "+" or
 // "-", then decimal digits whose value fits 32 bits signed, or "$" and hexadecimal digits (at

@@ -1,3 +1,4 @@
+#include "parse_oracle.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,42 @@ namespace {
         EXPECT_EQ(ThirdPlusStart(2), 1);
         EXPECT_EQ(ThirdPlusStart(3), 2);
         EXPECT_EQ(ThirdPlusStart(40), 14);
+    }
+
+} // namespace
+} // namespace feuille
+
+namespace feuille {
+namespace {
+
+    // Every text of up to five characters over an alphabet that reaches each branch of the
+    // syntax: blanks, both signs, "$", decimal and hex digits of both cases, and refused bytes.
+    TEST(ParseInteger, AgreesWithTheReferenceOnEveryShortText)
+    {
+        constexpr std::string_view alphabet = " +-$09aFg.\t";
+        std::string s;
+        long checked = 0;
+        auto visit = [&](auto& self, std::size_t length) -> void {
+            EXPECT_EQ(ParseInteger(s), testing::ReferenceParse(s)) << '"' << s << '"';
+            ++checked;
+            if (length == 5)
+                return;
+            for (char c : alphabet) {
+                s.push_back(c);
+                self(self, length + 1);
+                s.pop_back();
+            }
+        };
+        visit(visit, 0);
+        EXPECT_EQ(checked, 177156); // 1 + 11 + 11^2 + ... + 11^5
+    }
+
+    TEST(ParseInteger, AgreesWithTheReferenceAtTheLimits)
+    {
+        for (const char* s : { "2147483647", "2147483648", "-2147483648", "-2147483649", "+2147483647",
+                 "00000000002147483647", "4294967296", "$FFFFFFFF", "$100000000", "-$80000000",
+                 "$0000000000FF", "99999999999999999999999", "$FFFFFFFFFFFFFFFFFFFF" })
+            EXPECT_EQ(ParseInteger(s), testing::ReferenceParse(s)) << s;
     }
 
 } // namespace

@@ -1,0 +1,281 @@
+// Random sessions on the sheet: long seeded sequences of user actions, with the sheet's
+// invariants checked after every one. A failure names the seed and the action, so the run can
+// be replayed with FEUILLE_SEED=<seed>. FEUILLE_SOAK_SECONDS=<n> keeps playing fresh seeds for
+// that long (`make soak`).
+#include "attributes.h"
+#include "caste.h"
+#include "compute.h"
+#include "profession.h"
+#include "recorder.h"
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+namespace feuille {
+namespace {
+
+    constexpr std::array<std::string_view, 14> kSpinTexts { "", "-", "+7", "07", "55", "-3", "3.5",
+        "2147483647", "2147483648", "99999999999", "$1F", " 5", "5 ", "abc" };
+    constexpr std::array<std::string_view, 8> kTotalTexts { "$69", "+105", " 105", "105 ", "", "x1", "-0",
+        "$FFFFFFFF" };
+
+    // Draws caste rolls and ages from the session's own generator, so a seed replays exactly.
+    struct SessionRandom : RandomSource {
+        std::mt19937_64* engine;
+        explicit SessionRandom(std::mt19937_64& e) : engine(&e) { }
+        void seedFromTimeOfDay() override { }
+        int random(int n) override { return static_cast<int>((*engine)() % static_cast<unsigned>(n)); }
+    };
+
+    // Counts what the sheet reports, and notes whether a rule (not the user) last wrote the two
+    // fields a user can also type into and that the invariants speak about.
+    struct Watcher : SheetListener {
+        long changes = 0;
+        std::string lastChange;
+        bool userTyping = false;
+        bool poolByUser = false;
+        bool messageByUser = false;
+        void textChanged(TextRef which, const std::string& text) override
+        {
+            ++changes;
+            lastChange = "kind " + feuille::text(static_cast<int>(which.kind)) + " index "
+                + feuille::text(which.index) + " now '" + text + "'";
+            if (which.kind != TextRef::Kind::Field)
+                return;
+            if (which.index == static_cast<int>(Field::PointPool))
+                poolByUser = userTyping;
+            if (which.index == static_cast<int>(Field::Message))
+                messageByUser = userTyping;
+        }
+        void professionChanged(Profession) override { ++changes; }
+    };
+
+    // A text that text() can write: "0", or digits without a leading zero, maybe after "-".
+    bool isNumberText(std::string_view s)
+    {
+        if (s.starts_with('-'))
+            s.remove_prefix(1);
+        if (s.empty() || (s[0] == '0' && s != "0"))
+            return false;
+        return s.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+
+    class Session {
+    public:
+        explicit Session(std::uint64_t seed) : seed_(seed), rng_(seed), random_(rng_)
+        {
+            sheet_.setListener(&watcher_);
+        }
+
+        // Plays `count` actions; returns an empty string or the first broken invariant.
+        std::string play(long count)
+        {
+            for (step_ = 0; step_ < count; ++step_) {
+                act();
+                if (!failure_.empty())
+                    return failure_;
+            }
+            return {};
+        }
+
+    private:
+        int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+
+        std::string randomDigits()
+        {
+            std::string s;
+            for (int n = 1 + pick(12); n > 0; --n)
+                s.push_back(static_cast<char>('0' + pick(10)));
+            return s;
+        }
+
+        std::string randomGarbage()
+        {
+            static constexpr std::string_view bytes = " +-$0123456789abcFxyz.,é\t";
+            std::string s;
+            for (int n = pick(8); n > 0; --n)
+                s.push_back(bytes[pick(static_cast<int>(bytes.size()))]);
+            return s;
+        }
+
+        void fail(const std::string& what)
+        {
+            if (!failure_.empty())
+                return;
+            std::ostringstream out;
+            out << "seed " << seed_ << ", action " << step_ << " (" << action_ << "): " << what;
+            failure_ = out.str();
+        }
+
+        void act()
+        {
+            const int kind = pick(100);
+            if (kind < 10) {
+                const auto p = static_cast<Profession>(1 + pick(6));
+                action_ = "choose profession " + text(static_cast<int>(p));
+                const Profession before = sheet_.profession();
+                ChooseProfession(sheet_, p);
+                if (sheet_.is(Profession::Ninja) && before != Profession::Ninja && sheet_.values.casteName != kNinjaCaste)
+                    fail("Ninja chosen for caste '" + sheet_.values.casteName + "'");
+            } else if (kind < 40) {
+                const auto s = static_cast<Spin>(pick(kSpinCount));
+                const std::string t = pick(3) == 0 ? randomDigits() : std::string(kSpinTexts[pick(kSpinTexts.size())]);
+                action_ = "type '" + t + "' into spin " + text(static_cast<int>(s));
+                spinAction(s, [&] { sheet_.typeSpinText(s, t); });
+            } else if (kind < 60) {
+                const auto s = static_cast<Spin>(pick(kSpinCount));
+                const int delta = pick(2) ? 1 : -1;
+                action_ = "step spin " + text(static_cast<int>(s)) + " by " + text(delta);
+                spinAction(s, [&] { sheet_.stepSpin(s, delta); });
+            } else if (kind < 68) {
+                const auto s = static_cast<Spin>(pick(kSpinCount));
+                action_ = "leave spin " + text(static_cast<int>(s));
+                spinAction(s, [&] { sheet_.commitSpin(s); });
+            } else if (kind < 74) {
+                action_ = "draw caste";
+                Button3Click(sheet_, random_);
+            } else if (kind < 82) {
+                const std::string t = pick(2) ? text(pick(200)) : std::string(kTotalTexts[pick(kTotalTexts.size())]);
+                action_ = "type '" + t + "' into TOTAL";
+                userTypes({ TextRef::Kind::Field, static_cast<std::uint8_t>(Field::Total) }, t);
+            } else if (kind < 88) {
+                const int slot = pick(kFieldCount + 2 * kSkillLineCount);
+                const TextRef which = slot < kFieldCount
+                    ? TextRef { TextRef::Kind::Field, static_cast<std::uint8_t>(slot) }
+                    : TextRef { slot < kFieldCount + kSkillLineCount ? TextRef::Kind::Score : TextRef::Kind::Csb,
+                          static_cast<std::uint8_t>((slot - kFieldCount) % kSkillLineCount) };
+                const std::string t = randomGarbage();
+                action_ = "type '" + t + "' into text " + text(slot);
+                userTypes(which, t);
+            } else {
+                action_ = "compute";
+                compute();
+            }
+            checkAlways();
+        }
+
+        void userTypes(TextRef which, const std::string& t)
+        {
+            watcher_.userTyping = true;
+            sheet_.setText(which, t);
+            watcher_.userTyping = false;
+        }
+
+        template <typename Edit>
+        void spinAction(Spin s, Edit edit)
+        {
+            const std::string before = sheet_.spinText(s);
+            edit();
+            if (s == Spin::Karma || sheet_.spinText(s) == before)
+                return;
+            std::int64_t sum = 0;
+            for (int a = 0; a < kAttributeCount; ++a)
+                sum += sheet_.attribute(static_cast<Attribute>(a));
+            if (sheet_.values.attributeTotal != sum)
+                fail("attributeTotal " + text(sheet_.values.attributeTotal) + " but the attributes sum to " + text(sum));
+            if (sheet_.field(Field::Total) != text(sum))
+                fail("TOTAL shows '" + sheet_.field(Field::Total) + "' for a sum of " + text(sum));
+            if (sum > sheet_.values.pointPool && sheet_.readSpin(s) != 0)
+                fail("sum " + text(sum) + " above the pool " + text(sheet_.values.pointPool));
+        }
+
+        void compute()
+        {
+            const long before = watcher_.changes;
+            const std::string message = sheet_.field(Field::Message);
+            const ComputeResult result = ComputeSheet(sheet_);
+            switch (result.end) {
+            case ComputeEnd::NoCaste:
+                if (!sheet_.values.casteName.empty())
+                    fail("refused for want of a caste after a draw");
+                if (watcher_.changes - before > 1 || sheet_.field(Field::Message) != kDrawCasteFirst)
+                    fail("the caste refusal changed more than the message line");
+                return;
+            case ComputeEnd::Abandoned:
+                if (watcher_.changes != before || sheet_.field(Field::Message) != message)
+                    fail("an abandoned computation changed the sheet");
+                if (ParseInteger(sheet_.field(Field::Total)))
+                    fail("abandoned on a readable TOTAL");
+                if (result.error != "'" + sheet_.field(Field::Total) + "' n'est pas une valeur entière correcte.")
+                    fail("error text '" + result.error + "'");
+                return;
+            case ComputeEnd::Completed:
+                break;
+            }
+            for (int i = 0; i < kSkillLineCount; ++i) {
+                if (!kSkillLines[i].marker)
+                    continue;
+                const std::string& m = sheet_.marker(i);
+                if (m != "" && m != "+" && m != "*")
+                    fail("marker of " + std::string(kSkillLines[i].caption) + " shows '" + m + "'");
+            }
+            const long afterFirst = watcher_.changes;
+            ComputeSheet(sheet_);
+            if (watcher_.changes != afterFirst)
+                fail("a second computation right after the first changed " + watcher_.lastChange);
+        }
+
+        void checkAlways()
+        {
+            const Profession p = sheet_.profession();
+            if (p != Profession::None) {
+                const std::int64_t pool = std::int64_t { sheet_.readSpin(Spin::Karma) } + ProfessionBase(p);
+                if (sheet_.values.pointPool != pool)
+                    fail("pool " + text(sheet_.values.pointPool) + ", karma plus base is " + text(pool));
+                if (!watcher_.poolByUser && sheet_.field(Field::PointPool) != text(pool))
+                    fail("the pool field shows '" + sheet_.field(Field::PointPool) + "'");
+            }
+            if (!watcher_.messageByUser) {
+                const std::string& m = sheet_.field(Field::Message);
+                const bool own = m == kStartMessage || m == kNinjaRefused || m == kDrawCasteFirst || m == kPointsLeft
+                    || (m.starts_with(kCannotExceed) && isNumberText(m.substr(kCannotExceed.size())));
+                if (!own)
+                    fail("the message line shows '" + m + "'");
+            }
+        }
+
+        std::uint64_t seed_;
+        std::mt19937_64 rng_;
+        SessionRandom random_;
+        CharacterSheet sheet_;
+        Watcher watcher_;
+        long step_ = 0;
+        std::string action_;
+        std::string failure_;
+    };
+
+    constexpr long kActionsPerSeed = 200000;
+
+    TEST(RandomSession, KeepsTheSheetConsistent)
+    {
+        if (const char* seed = std::getenv("FEUILLE_SEED")) {
+            const std::string failure = Session(std::strtoull(seed, nullptr, 10)).play(kActionsPerSeed);
+            EXPECT_TRUE(failure.empty()) << failure;
+            return;
+        }
+        if (const char* seconds = std::getenv("FEUILLE_SOAK_SECONDS")) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
+            std::random_device fresh;
+            long seeds = 0;
+            while (std::chrono::steady_clock::now() < end) {
+                const std::uint64_t seed = (std::uint64_t { fresh() } << 32) | fresh();
+                const std::string failure = Session(seed).play(kActionsPerSeed);
+                ASSERT_TRUE(failure.empty()) << failure;
+                ++seeds;
+            }
+            std::printf("soak: %ld seeds of %ld actions\n", seeds, kActionsPerSeed);
+            return;
+        }
+        for (std::uint64_t seed : { 1u, 1997u, 20261231u }) {
+            const std::string failure = Session(seed).play(kActionsPerSeed);
+            EXPECT_TRUE(failure.empty()) << failure;
+        }
+    }
+
+} // namespace
+} // namespace feuille
