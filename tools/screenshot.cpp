@@ -1,9 +1,13 @@
 // Saves a picture of the window as a user sees it on an X display (run under xvfb-run by
-// `make screenshot`): starts TFeuille, waits for it to be painted, grabs its screen area.
+// `make screenshot`): starts TFeuille, makes a Bushi of caste Samouraï through its controls,
+// waits for it to be painted and grabs its screen area.
 #include "feuille.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,8 +21,29 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: feuille_screenshot OUTPUT.png\n");
         return 2;
     }
-    TFeuille window;
+    // A draw of 12 ("Samouraï", rank "Moyen") and an age of 18, every time.
+    struct Draw final : feuille::RandomSource {
+        void seedFromTimeOfDay() override { }
+        int random(int n) override { return n == 100 ? 11 : 2; }
+    };
+    TFeuille window(std::make_unique<Draw>());
     window.showCentredAndMaximised();
+    auto control = [&](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); };
+    auto type = [&](const char* spin, const char* text) {
+        auto* box = static_cast<QAbstractSpinBox*>(control(spin));
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    static_cast<QAbstractButton*>(control("Button3"))->click();
+    type("SpinEdit7", "10");
+    static_cast<QAbstractButton*>(control("RadioButton1"))->click();
+    const std::pair<const char*, const char*> attributes[] = { { "SpinEdit6", "20" }, { "SpinEdit5", "18" },
+        { "SpinEdit4", "17" }, { "SpinEdit3", "15" }, { "SpinEdit2", "16" }, { "SpinEdit1", "19" } };
+    for (const auto& [spin, value] : attributes)
+        type(spin, value);
+    static_cast<QAbstractButton*>(control("Button1"))->click();
+    control("Button1")->setFocus();
     int status = 1;
     // Give the X server a moment to map and paint the window.
     QTimer::singleShot(1500, &window, [&] {

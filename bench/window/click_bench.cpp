@@ -87,7 +87,9 @@ public:
         QApplication::processEvents();
     }
 
-    void click() { QTest::mouseClick(button1_, Qt::LeftButton); }
+    // What the mouse's release runs (pressed, released, clicked and so the handler), without the
+    // pointer event delivery and the button's own synchronous repaints, which are painting.
+    void click() { button1_->click(); }
 
     void setTexts(int c)
     {
