@@ -477,8 +477,10 @@ void WindowTest::keyboardOnly()
     key(Qt::Key_Space);
     QCOMPARE(ComputeSheet(expected).end, ComputeEnd::Completed);
 
-    QCOMPARE(shown(u"Edit2"_s), u"105"_s);
-    QCOMPARE(shown(u"Edit183"_s), u"105"_s);
+    // A few values known by heart: a Bushi of caste Samouraï gets KenJutsu's two bonuses and
+    // Kanji; FORCE 20 hits with a D6, +1.
+    checkShown({ u"Edit2=105"_s, u"Edit183=105"_s, u"Score13=57"_s, u"CSB13=13"_s, u"Label176=+"_s,
+        u"Label240=*"_s, u"Edit22=D6"_s, u"Edit3=+1"_s, u"Edit194="_s + qs(kStartMessage) });
     for (int s = 0; s < kSpinCount; ++s)
         QCOMPARE(shown(qs(kSpins[s].control)), QString::fromStdString(expected.spinText(static_cast<Spin>(s))));
     for (int f = 0; f < kFieldCount; ++f)
