@@ -155,10 +155,8 @@ void TFeuille::textChanged(TextRef which, const std::string& text)
     default: {
         // The user's own typing arrives here too, already on screen.
         auto* e = static_cast<QLineEdit*>(w);
-        if (e->text() != t) {
+        if (e->text() != t)
             e->setText(t);
-            e->setCursorPosition(0);
-        }
     }
     }
 }

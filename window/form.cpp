@@ -389,7 +389,6 @@ public:
         e->setGeometry(at);
         looks_.apply(e, look);
         e->setText(qs(text));
-        e->setCursorPosition(0);
         return e;
     }
 
