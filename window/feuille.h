@@ -30,6 +30,9 @@ public:
 
     static QString programName();
 
+    // The record the controls show, read-only: tests compare it with the screen.
+    const feuille::CharacterSheet& sheet() const { return sheet_; }
+
 private:
     void textChanged(feuille::TextRef which, const std::string& text) override;
     void professionChanged(feuille::Profession now) override;

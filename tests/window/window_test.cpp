@@ -2,6 +2,8 @@
 // then reads what the controls show. Controls are found by their objectName.
 #include "feuille.h"
 
+#include "control_names.h"
+
 #include "caste.h"
 #include "compute.h"
 #include "profession.h"
@@ -21,10 +23,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace feuille;
+using namespace feuille::testing;
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The caste draw's two numbers: a roll in 1..100, then an age in 16..21.
 struct FixedRandom final : RandomSource {
@@ -35,19 +36,6 @@ struct FixedRandom final : RandomSource {
 };
 
 const QString kNinjaRefusal = qs(kNinjaRefused);
-
-// The naming scheme of the skill lines and markers, written out again here on purpose.
-QString scoreName(int line)
-{
-    const SkillLineInfo& l = kSkillLines[line];
-    return l.scoreControl.empty() ? u"Score%1"_s.arg(line + 1) : qs(l.scoreControl);
-}
-QString csbName(int line)
-{
-    const SkillLineInfo& l = kSkillLines[line];
-    return l.csbControl.empty() ? u"CSB%1"_s.arg(line + 1) : qs(l.csbControl);
-}
-QString markerName(int marker) { return u"Label%1"_s.arg(marker < 68 ? 164 + marker : 238 + marker - 68); }
 
 } // namespace
 

@@ -1,0 +1,575 @@
+// Random sessions on the window: seeded sequences of real input events (clicks at window
+// positions, keys to the focused window, wheel turns), with every control compared with the
+// sheet record after each one. The error box is opened and closed on the way, and every window
+// is closed at a random moment, sometimes with a spin box focused and its text unfinished.
+// A failure names the seed, the window and the event, so the run can be replayed with
+// FEUILLE_SEED=<seed>; FEUILLE_SOAK_SECONDS=<n> plays fresh seeds for that long.
+#include "feuille.h"
+
+#include "control_names.h"
+
+#include "caste.h"
+#include "text.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using namespace feuille;
+using namespace feuille::testing;
+
+namespace {
+
+// Texts typed into spin boxes and fields, good and bad alike.
+const QStringList kTypedTexts { u"55"_s, u"-3"_s, u"3.5"_s, u"2147483648"_s, u"$1F"_s, u"abc"_s, u""_s, u"07"_s,
+    u"+7"_s, u" 5"_s, u"5 "_s, u"-"_s, u"12"_s, u"40"_s, u"0"_s, u"99999999999"_s, u"1,5"_s };
+// TOTAL texts the computation cannot read: each opens the error box.
+const QStringList kBadTotals { u"12a"_s, u""_s, u"abc"_s, u"3.5"_s, u"-"_s, u"$"_s, u"2147483648"_s, u"5 "_s, u" "_s };
+// Printable keys: digits, signs, separators, letters and a non-ASCII one.
+const QString kPrintable = u"0123456789+-.,$ aAzxF\u00e9"_s;
+
+// The caste draw takes its numbers from the session's own generator, so a seed replays exactly.
+struct SessionRandom final : RandomSource {
+    std::mt19937_64* engine;
+    explicit SessionRandom(std::mt19937_64& e) : engine(&e) { }
+    void seedFromTimeOfDay() override { }
+    int random(int n) override { return static_cast<int>((*engine)() % static_cast<unsigned>(n)); }
+};
+
+struct KeyChoice {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+const std::array<KeyChoice, 20> kKeys { {
+    { Qt::Key_Tab, Qt::NoModifier, "Tab" },
+    { Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab" },
+    { Qt::Key_Up, Qt::NoModifier, "Up" },
+    { Qt::Key_Down, Qt::NoModifier, "Down" },
+    { Qt::Key_Left, Qt::NoModifier, "Left" },
+    { Qt::Key_Right, Qt::NoModifier, "Right" },
+    { Qt::Key_PageUp, Qt::NoModifier, "PageUp" },
+    { Qt::Key_PageDown, Qt::NoModifier, "PageDown" },
+    { Qt::Key_Return, Qt::NoModifier, "Enter" },
+    { Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter" },
+    { Qt::Key_Escape, Qt::NoModifier, "Escape" },
+    { Qt::Key_Space, Qt::NoModifier, "Space" },
+    { Qt::Key_Backspace, Qt::NoModifier, "Backspace" },
+    { Qt::Key_Delete, Qt::NoModifier, "Delete" },
+    { Qt::Key_Home, Qt::NoModifier, "Home" },
+    { Qt::Key_End, Qt::NoModifier, "End" },
+    { Qt::Key_A, Qt::ControlModifier, "Ctrl+A" },
+    { Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z" },
+    { Qt::Key_X, Qt::ControlModifier, "Ctrl+X" },
+    { Qt::Key_V, Qt::ControlModifier, "Ctrl+V" },
+} };
+
+// One seed's run: windows one after another, each played for a random number of events and
+// then closed, until the seed's share of events is spent.
+class Session {
+public:
+    Session(std::uint64_t seed, long events)
+        : seed_(seed)
+        , events_(events)
+        , rng_(seed)
+    {
+        modalWatch_.setInterval(0);
+        QObject::connect(&modalWatch_, &QTimer::timeout, [this] { playInErrorBox(); });
+        modalWatch_.start();
+    }
+
+    ~Session() { delete window_; }
+
+    // Plays the events; returns an empty text or the first fault.
+    QString play()
+    {
+        while (played_ < events_ && failure_.isEmpty()) {
+            openWindow();
+            const long until = std::min(events_, played_ + 200 + pick(1200));
+            while (played_ < until && failure_.isEmpty())
+                randomEvent();
+            if (failure_.isEmpty())
+                closeWindow();
+        }
+        return failure_;
+    }
+
+    long played() const { return played_; }
+    int boxesOpened() const { return boxes_; }
+    int windows() const { return windowNumber_; }
+
+private:
+    int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+    template <typename T>
+    const T& pickOf(const QList<T>& list) { return list.at(pick(static_cast<int>(list.size()))); }
+
+    void openWindow()
+    {
+        ++windowNumber_;
+        window_ = new TFeuille(std::make_unique<SessionRandom>(rng_));
+        // Room for the whole sheet, so that every control can be reached by a click.
+        QWidget* content = window_->findChild<QWidget*>(u"Contenu"_s);
+        window_->resize(content->size() + QSize(24, 24));
+        window_->show();
+        if (!QTest::qWaitForWindowActive(window_))
+            fail(u"the window did not become active"_s);
+        collectControls();
+        check(u"start"_s);
+    }
+
+    void collectControls()
+    {
+        auto find = [this](const QString& name) {
+            auto* w = window_->findChild<QWidget*>(name);
+            if (!w)
+                qFatal("no control named %s", qPrintable(name));
+            return w;
+        };
+        texts_.clear();
+        spins_.clear();
+        clickable_.clear();
+        radios_.clear();
+        for (int s = 0; s < kSpinCount; ++s) {
+            auto* spin = static_cast<QAbstractSpinBox*>(find(qs(kSpins[s].control)));
+            spins_ << spin;
+            texts_.push_back({ spin, { TextRef::Kind::Spin, static_cast<std::uint8_t>(s) } });
+        }
+        for (int f = 0; f < kFieldCount; ++f)
+            texts_.push_back({ find(qs(kFields[f].control)), { TextRef::Kind::Field, static_cast<std::uint8_t>(f) } });
+        for (int i = 0; i < kSkillLineCount; ++i) {
+            const auto line = static_cast<std::uint8_t>(i);
+            texts_.push_back({ find(scoreName(i)), { TextRef::Kind::Score, line } });
+            texts_.push_back({ find(csbName(i)), { TextRef::Kind::Csb, line } });
+            if (MarkerIndex(i) >= 0)
+                texts_.push_back({ find(markerName(MarkerIndex(i))), { TextRef::Kind::Marker, line } });
+        }
+        for (const auto& [profession, name] : kProfessionButtons)
+            radios_.push_back({ static_cast<QRadioButton*>(find(qs(name))), profession });
+        for (const Text& t : texts_)
+            clickable_ << t.control;
+        for (const Radio& r : radios_)
+            clickable_ << r.button;
+        drawButton_ = find(u"Button3"_s);
+        computeButton_ = find(u"Button1"_s);
+        total_ = find(u"Edit183"_s);
+        for (int i = 1; i <= 4; ++i)
+            clickable_ << find(u"Image%1"_s.arg(i));
+    }
+
+    // ---- The events. ----
+
+    void randomEvent()
+    {
+        const int kind = pick(100);
+        if (kind < 30)
+            clickControl();
+        else if (kind < 38)
+            clickAnywhere();
+        else if (kind < 48)
+            key(kKeys[pick(kKeys.size())]);
+        else if (kind < 60)
+            printable();
+        else if (kind < 78)
+            typeInto(pick(3) == 0 ? spins_.at(pick(kSpinCount)) : pickOf(clickable_), pickOf(kTypedTexts));
+        else if (kind < 86)
+            wheel();
+        else if (kind < 90)
+            clickButton(drawButton_);
+        else if (kind < 94)
+            clickButton(computeButton_);
+        else if (kind < 97)
+            radioClick();
+        else
+            errorBox();
+    }
+
+    QWindow* mainWindow() const { return window_->windowHandle(); }
+
+    // A click at a point of a control, delivered to its window like the mouse's: the toolkit
+    // finds the widget under it, moves the focus, and refuses it while the error box is up.
+    void clickAt(QWidget* w, QPoint local, const QString& what, bool twice = false)
+    {
+        scrollIntoView(w);
+        const QPoint at = w->mapTo(window_, local);
+        event(what, [&] {
+            if (twice)
+                QTest::mouseDClick(mainWindow(), Qt::LeftButton, {}, at);
+            else
+                QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, at);
+        });
+    }
+
+    void scrollIntoView(QWidget* w)
+    {
+        if (auto* scroll = window_->findChild<QScrollArea*>())
+            scroll->ensureWidgetVisible(w, 0, 0);
+    }
+
+    void clickControl()
+    {
+        QWidget* w = pickOf(clickable_);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w); spin && pick(3) > 0) {
+            const bool up = pick(2);
+            clickAt(spin, arrowRect(spin, up).center(), u"click %1 arrow %2"_s.arg(spin->objectName(), up ? u"up"_s : u"down"_s));
+            return;
+        }
+        const QPoint local(pick(std::max(1, w->width())), pick(std::max(1, w->height())));
+        const bool twice = pick(8) == 0;
+        clickAt(w, local, u"%1 %2 at %3,%4"_s.arg(twice ? u"double-click"_s : u"click"_s, w->objectName()).arg(local.x()).arg(local.y()), twice);
+    }
+
+    void clickAnywhere()
+    {
+        QWidget* content = window_->findChild<QWidget*>(u"Contenu"_s);
+        const QPoint local(pick(content->width()), pick(content->height()));
+        scrollIntoView(content);
+        const QPoint at = content->mapTo(window_, local);
+        if (!window_->rect().contains(at))
+            return;
+        event(u"click the sheet at %1,%2"_s.arg(local.x()).arg(local.y()),
+            [&] { QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, at); });
+    }
+
+    void clickButton(QWidget* button) { clickAt(button, button->rect().center(), u"click "_s + button->objectName()); }
+
+    void radioClick()
+    {
+        QWidget* b = radios_.at(pick(static_cast<int>(radios_.size()))).button;
+        clickAt(b, QPoint(6, b->height() / 2), u"click "_s + b->objectName());
+    }
+
+    static QRect arrowRect(QAbstractSpinBox* spin, bool up)
+    {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.subControls = QStyle::SC_All;
+        option.frame = spin->hasFrame();
+        option.buttonSymbols = spin->buttonSymbols();
+        return spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
+            up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
+    }
+
+    // Keys go where the keyboard's go: to the window that has the focus.
+    QWindow* keyWindow() const
+    {
+        QWindow* w = QGuiApplication::focusWindow();
+        return w ? w : mainWindow();
+    }
+
+    QString focusName() const
+    {
+        QWidget* f = QApplication::focusWidget();
+        if (f && !f->objectName().isEmpty())
+            return f->objectName();
+        if (f && f->parentWidget())
+            return f->parentWidget()->objectName();
+        return u"nothing"_s;
+    }
+
+    void key(const KeyChoice& k)
+    {
+        event(u"%1 in %2"_s.arg(QLatin1StringView(k.name), focusName()),
+            [&] { QTest::keyClick(keyWindow(), k.key, k.modifiers); });
+    }
+
+    void printableKey(QChar c)
+    {
+        const QString text(c);
+        const auto code = c == u'\u00e9' ? Qt::Key_Eacute : static_cast<Qt::Key>(text.toUpper().at(0).unicode());
+        const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        event(u"key '%1' in %2"_s.arg(text, focusName()),
+            [&] { QTest::sendKeyEvent(QTest::Click, keyWindow(), code, text, modifiers); });
+    }
+
+    void printable() { printableKey(kPrintable.at(pick(static_cast<int>(kPrintable.size())))); }
+
+    // A click into the control, sometimes Ctrl+A over what it holds, then the text key by key.
+    void typeInto(QWidget* w, const QString& text)
+    {
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+            clickAt(spin, QPoint(4, spin->height() / 2), u"click into "_s + spin->objectName());
+        else
+            clickAt(w, w->rect().center(), u"click into "_s + w->objectName());
+        if (pick(3) > 0)
+            key(kKeys[16]); // Ctrl+A
+        if (text.isEmpty())
+            key(kKeys[12]); // Backspace
+        for (const QChar c : text)
+            printableKey(c);
+    }
+
+    // A wheel turn over a control, plain or with Ctrl; it goes up the parents like the mouse's.
+    void wheel()
+    {
+        QWidget* w = pick(2) ? static_cast<QWidget*>(spins_.at(pick(kSpinCount))) : pickOf(clickable_);
+        scrollIntoView(w);
+        const QPoint centre = w->rect().center();
+        const bool up = pick(2);
+        const Qt::KeyboardModifiers modifiers = pick(4) == 0 ? Qt::ControlModifier : Qt::NoModifier;
+        event(u"wheel %1 over %2%3"_s.arg(up ? u"up"_s : u"down"_s, w->objectName(),
+                  modifiers ? u" with Ctrl"_s : u""_s),
+            [&] {
+                QWheelEvent turn(centre, w->mapToGlobal(centre), {}, { 0, up ? 120 : -120 }, Qt::NoButton,
+                    modifiers, Qt::NoScrollPhase, false);
+                QSpontaneKeyEvent::setSpontaneous(&turn);
+                QApplication::sendEvent(w, &turn);
+            });
+    }
+
+    // An unreadable TOTAL, then the compute button: the error box must come up (a caste drawn
+    // first, or the sheet only asks for one).
+    void errorBox()
+    {
+        if (window_->sheet().values.casteName.empty())
+            clickButton(drawButton_);
+        typeInto(total_, pickOf(kBadTotals));
+        const int before = boxes_;
+        if (window_->sheet().values.casteName.empty() || ParseInteger(window_->sheet().field(Field::Total)))
+            return;
+        if (pick(2))
+            clickButton(computeButton_);
+        else {
+            // The compute button pressed from the keyboard instead.
+            computeButton_->setFocus(Qt::TabFocusReason);
+            key(kKeys[11]); // Space
+        }
+        if (failure_.isEmpty() && boxes_ == before)
+            fail(u"no error box for TOTAL '%1'"_s.arg(qs(window_->sheet().field(Field::Total))));
+    }
+
+    // Runs from the error box's own event loop: a few events while it is up (keys go to it,
+    // clicks on the sheet are refused), then a user's way of closing it.
+    void playInErrorBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (inBox_ || !box)
+            return;
+        inBox_ = true;
+        ++boxes_;
+        // The user meets the box once the window system has made it the active window.
+        if (!QTest::qWaitForWindowActive(box))
+            fail(u"the error box did not become active"_s);
+        const QString expected = u"'%1' n'est pas une valeur entière correcte."_s.arg(qs(window_->sheet().field(Field::Total)));
+        if (box->text() != expected)
+            fail(u"the error box says '%1', not '%2'"_s.arg(box->text(), expected));
+        for (int n = pick(5); n > 0 && failure_.isEmpty(); --n) {
+            switch (pick(4)) {
+            case 0:
+                clickAnywhere();
+                break;
+            case 1:
+                clickControl();
+                break;
+            case 2:
+                key(kKeys[pick(2)]); // Tab or Shift+Tab among the box's buttons
+                break;
+            default:
+                printable();
+            }
+        }
+        QPointer<QMessageBox> open(box);
+        int way = pick(4);
+        // Space presses the button that has the focus; the offscreen platform does not always
+        // give it to OK.
+        if (way == 2 && QApplication::focusWidget() != box->button(QMessageBox::Ok))
+            way = 0;
+        switch (way) {
+        case 0:
+            event(u"Enter in the error box"_s, [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
+            break;
+        case 1:
+            event(u"Escape in the error box"_s, [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Escape); });
+            break;
+        case 2:
+            event(u"Space on the error box's OK"_s, [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Space); });
+            break;
+        default: {
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            const QPoint at = ok->mapTo(box, ok->rect().center());
+            event(u"click the error box's OK"_s, [&] { QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, at); });
+        }
+        }
+        if (open && open->isVisible()) {
+            if (failure_.isEmpty())
+                fail(u"the error box stayed open, focus on %1 %2 ok %3"_s.arg(QString::fromLatin1(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none"), QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : u"no window"_s).arg(QApplication::focusWidget() == box->button(QMessageBox::Ok)));
+            open->done(0);
+        }
+        inBox_ = false;
+        // A window manager gives the activation back to the sheet when the box goes; the
+        // offscreen platform leaves that to its user.
+        if (!QGuiApplication::focusWindow()) {
+            window_->activateWindow();
+            if (!QTest::qWaitForWindowActive(window_))
+                fail(u"the sheet did not become active again after the error box"_s);
+        }
+    }
+
+    // Closes the window as its title bar's button does, sometimes in the middle of typing into
+    // a spin box, and then deletes it as the program's exit does.
+    void closeWindow()
+    {
+        if (pick(2)) {
+            static const QStringList unfinished { u"5"_s, u"55"_s, u"-"_s, u""_s, u"+"_s, u"3."_s, u"2147483648"_s };
+            typeInto(spins_.at(pick(kSpinCount)), pickOf(unfinished));
+        }
+        if (failure_.isEmpty() && pick(4) > 0) {
+            event(u"close the window"_s, [&] { mainWindow()->close(); });
+            if (failure_.isEmpty() && window_->isVisible())
+                fail(u"the window did not close"_s);
+        }
+        delete window_;
+        window_ = nullptr;
+    }
+
+    // ---- Playing and checking. ----
+
+    template <typename Event>
+    void event(const QString& what, Event play)
+    {
+        if (!failure_.isEmpty())
+            return;
+        action_ = what;
+        if (qEnvironmentVariableIsSet("FEUILLE_TRACE"))
+            qInfo("%ld %s", played_, qPrintable(what));
+        play();
+        ++played_;
+        check(what);
+    }
+
+    void check(const QString& what)
+    {
+        const CharacterSheet& sheet = window_->sheet();
+        for (const Text& t : texts_) {
+            const QString expected = QString::fromStdString(sheet.text(t.ref));
+            if (shown(t.control) != expected) {
+                fail(u"%1 shows '%2', the record holds '%3' (after %4)"_s.arg(t.control->objectName(), shown(t.control), expected, what));
+                return;
+            }
+        }
+        for (const Radio& r : radios_) {
+            if (r.button->isChecked() != (sheet.profession() == r.profession)) {
+                fail(u"%1 is %2 for profession %3"_s.arg(r.button->objectName(), r.button->isChecked() ? u"checked"_s : u"unchecked"_s)
+                         .arg(static_cast<int>(sheet.profession())));
+                return;
+            }
+        }
+    }
+
+    static QString shown(QWidget* w)
+    {
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+            return spin->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text();
+        return static_cast<QLabel*>(w)->text();
+    }
+
+    void fail(const QString& what)
+    {
+        if (failure_.isEmpty())
+            failure_ = u"seed %1, window %2, event %3 (%4): %5"_s.arg(seed_).arg(windowNumber_).arg(played_).arg(action_, what);
+    }
+
+    struct Text {
+        QWidget* control;
+        TextRef ref;
+    };
+    struct Radio {
+        QRadioButton* button;
+        Profession profession;
+    };
+
+    std::uint64_t seed_;
+    long events_;
+    std::mt19937_64 rng_;
+    TFeuille* window_ = nullptr;
+    std::vector<Text> texts_;
+    std::vector<Radio> radios_;
+    QList<QAbstractSpinBox*> spins_;
+    QList<QWidget*> clickable_;
+    QWidget* drawButton_ = nullptr;
+    QWidget* computeButton_ = nullptr;
+    QWidget* total_ = nullptr;
+    QTimer modalWatch_;
+    bool inBox_ = false;
+    int boxes_ = 0;
+    int windowNumber_ = 0;
+    long played_ = 0;
+    QString action_ = u"start"_s;
+    QString failure_;
+};
+
+constexpr long kEventsPerSeed = 2000;
+
+// The offscreen platform says at every window shown that it keeps no size hints.
+QtMessageHandler gPreviousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(u"propagateSizeHints"_s))
+        gPreviousHandler(type, context, message);
+}
+
+} // namespace
+
+class WindowSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        // Each session closes several windows; the test, not the last of them, ends the run.
+        QApplication::setQuitOnLastWindowClosed(false);
+        gPreviousHandler = qInstallMessageHandler(quietHandler);
+    }
+
+    void randomSessions()
+    {
+        auto run = [](std::uint64_t seed) {
+            // Named first, so that a crash shows which seed to replay.
+            qInfo("seed %llu", static_cast<unsigned long long>(seed));
+            Session session(seed, kEventsPerSeed);
+            const QString failure = session.play();
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QVERIFY2(session.boxesOpened() > 0, qPrintable(u"seed %1 never opened the error box"_s.arg(seed)));
+            qInfo("  %ld events, %d windows, %d error boxes", session.played(), session.windows(), session.boxesOpened());
+        };
+        if (const char* seed = std::getenv("FEUILLE_SEED")) {
+            run(std::strtoull(seed, nullptr, 10));
+            return;
+        }
+        if (const char* seconds = std::getenv("FEUILLE_SOAK_SECONDS")) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
+            std::random_device fresh;
+            long seeds = 0;
+            while (std::chrono::steady_clock::now() < end && !QTest::currentTestFailed()) {
+                run((std::uint64_t { fresh() } << 32) | fresh());
+                ++seeds;
+            }
+            qInfo("soak: %ld seeds of %ld events", seeds, kEventsPerSeed);
+            return;
+        }
+        for (const std::uint64_t seed : { 1u, 1997u, 20261231u }) {
+            run(seed);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+};
+
+QTEST_MAIN(WindowSessionTest)
+#include "window_session_test.moc"
