@@ -15,6 +15,9 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +37,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(navy);
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = scroll_ = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -51,6 +54,24 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
 
     wire();
     sheet_.setListener(this);
+
+    // The zoom keys work wherever the focus is; none of the controls uses them. Ctrl+= and
+    // Ctrl+Shift+= are Ctrl++ on keyboards where "+" is the shifted "=".
+    const auto viewportCentre = [this] { return scroll_->viewport()->rect().center(); };
+    auto* zoomIn = new QShortcut(this);
+    QList<QKeySequence> inKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    for (const QKeySequence& k : { QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus) })
+        if (!inKeys.contains(k))
+            inKeys << k;
+    zoomIn->setKeys(inKeys);
+    connect(zoomIn, &QShortcut::activated, this, [=, this] { zoomBy(1, viewportCentre()); });
+    auto* zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
+    connect(zoomOut, &QShortcut::activated, this, [=, this] { zoomBy(-1, viewportCentre()); });
+    auto* zoomReset = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(zoomReset, &QShortcut::activated, this, [=, this] { zoomTo(0, viewportCentre()); });
+    // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.
+    scroll->viewport()->installEventFilter(this);
     form_.drawButton->setFocus();
 }
 
@@ -59,6 +80,7 @@ TFeuille::~TFeuille()
     // The children outlive this object's members: a focused box that loses its focus while they
     // are deleted must not reach the record any more.
     sheet_.setListener(nullptr);
+    scroll_->viewport()->removeEventFilter(this);
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
 }
@@ -74,6 +96,40 @@ void TFeuille::showCentredAndMaximised()
         move(area.center() - rect().center());
     }
     showMaximized();
+}
+
+bool TFeuille::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel || watched != scroll_->viewport())
+        return QWidget::eventFilter(watched, event);
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier))
+        return false; // the scroll area scrolls
+    // One step per notch (120); a fine-grained wheel or a touchpad adds up to notches.
+    wheelTurn_ += wheel->angleDelta().y();
+    const int steps = wheelTurn_ / 120;
+    wheelTurn_ -= steps * 120;
+    if (steps != 0)
+        zoomBy(steps, wheel->position().toPoint());
+    return true;
+}
+
+void TFeuille::zoomBy(int steps, QPoint anchor)
+{
+    zoomTo(std::clamp(zoomStep_ + steps, 0, static_cast<int>(kZoomSteps.size()) - 1), anchor);
+}
+
+void TFeuille::zoomTo(int step, QPoint anchor)
+{
+    if (step == zoomStep_)
+        return;
+    const qreal before = zoomPercent();
+    const QPointF onSheet = QPointF(form_.content->mapFrom(scroll_->viewport(), anchor)) / before;
+    zoomStep_ = step;
+    ZoomForm(form_, zoomPercent());
+    const QPointF now = onSheet * zoomPercent();
+    scroll_->horizontalScrollBar()->setValue(qRound(now.x() - anchor.x()));
+    scroll_->verticalScrollBar()->setValue(qRound(now.y() - anchor.y()));
 }
 
 void TFeuille::wire()

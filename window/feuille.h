@@ -15,7 +15,10 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+
+class QScrollArea;
 
 class TFeuille final : public QWidget, private feuille::SheetListener {
     Q_OBJECT
@@ -33,6 +36,14 @@ public:
     // The record the controls show, read-only: tests compare it with the screen.
     const feuille::CharacterSheet& sheet() const { return sheet_; }
 
+    // The sheet's scale in percent: Ctrl++ and Ctrl+- (or Ctrl and the wheel) go through
+    // kZoomSteps, Ctrl+0 goes back to 100. It is not kept from one run to the next.
+    static constexpr std::array<int, 7> kZoomSteps { 100, 125, 150, 175, 200, 250, 300 };
+    int zoomPercent() const { return kZoomSteps[static_cast<std::size_t>(zoomStep_)]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void textChanged(feuille::TextRef which, const std::string& text) override;
     void professionChanged(feuille::Profession now) override;
@@ -42,9 +53,15 @@ private:
     void Button1Click();
     void Button3Click();
     QWidget* control(feuille::TextRef which) const;
+    // Moves to another zoom step, keeping the sheet's point under `anchor` (in the viewport) in place.
+    void zoomTo(int step, QPoint anchor);
+    void zoomBy(int steps, QPoint anchor);
 
     feuille::CharacterSheet sheet_;
     std::unique_ptr<feuille::RandomSource> random_;
     Form form_;
+    QScrollArea* scroll_ = nullptr;
+    int zoomStep_ = 0;
+    int wheelTurn_ = 0; // wheel angle not yet spent on a zoom step, in eighths of a degree
     bool mirroringProfession_ = false; // set while the window shows the record's choice
 };

@@ -342,12 +342,25 @@ public:
         items_.push_back({ QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, qs(c.text), c.look });
     }
 
+    // The captions are laid out at 100 % and painted through a scale, so they keep their
+    // places among the zoomed controls exactly.
+    void setScale(qreal scale)
+    {
+        scale_ = scale;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
+        QRect dirty = event->rect();
+        if (scale_ != 1) {
+            p.scale(scale_, scale_);
+            dirty = p.transform().inverted().mapRect(dirty).adjusted(-1, -1, 1, 1);
+        }
         for (Item& item : items_) {
-            if (!event->rect().intersects(item.drawn.isNull() ? item.box : item.drawn))
+            if (!dirty.intersects(item.drawn.isNull() ? item.box : item.drawn))
                 continue;
             p.setFont(fonts_[static_cast<int>(item.look)]);
             p.setPen(colours_[static_cast<int>(item.look)]);
@@ -367,6 +380,7 @@ private:
     std::array<QFont, static_cast<int>(Look::Count)> fonts_;
     std::array<QColor, static_cast<int>(Look::Count)> colours_;
     std::vector<Item> items_;
+    qreal scale_ = 1;
 };
 
 class Builder {
@@ -402,6 +416,7 @@ public:
     }
 
     const Looks& looks() const { return looks_; }
+    QWidget* captions() const { return captions_; }
 
     // The layers cover the whole content.
     void finish(QSize size)
@@ -541,5 +556,82 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     }
 
     build.finish(kContentSize);
+    form.captions = build.captions();
     return form;
+}
+
+// ---- Zoom. ----
+
+// What the zoom scales from: each control's place and, where it has one of its own, its font,
+// as BuildForm left them. The controls that take their font from the content or from the
+// markers' layer follow those.
+struct FormPlaces {
+    struct Place {
+        QWidget* widget;
+        QRect geometry;
+        std::optional<QFont> font;
+    };
+    std::vector<Place> places;
+    QSize contentSize;
+    QFont contentFont;
+};
+
+namespace {
+
+void note(FormPlaces& base, QWidget* w)
+{
+    base.places.push_back({ w, w->geometry(), w->testAttribute(Qt::WA_SetFont) ? std::optional(w->font()) : std::nullopt });
+}
+
+std::shared_ptr<FormPlaces> notePlaces(const Form& form)
+{
+    auto base = std::make_shared<FormPlaces>();
+    base->contentSize = form.content->size();
+    base->contentFont = form.content->font();
+    for (QWidget* w : form.content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        note(*base, w);
+        // A plain widget is a layer (the markers'): its children are placed on the sheet too.
+        // The controls' own children (a spin box's line edit) are laid out by their control.
+        if (w->metaObject() == &QWidget::staticMetaObject)
+            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                note(*base, child);
+    }
+    return base;
+}
+
+// Edges are scaled, not sizes, so boxes that touch or overlap by a pixel at 100 % still do.
+QRect scaled(const QRect& r, qreal f)
+{
+    const int left = qRound(r.x() * f), top = qRound(r.y() * f);
+    return { left, top, qRound((r.x() + r.width()) * f) - left, qRound((r.y() + r.height()) * f) - top };
+}
+
+QFont scaled(const QFont& font, qreal f)
+{
+    if (f == 1)
+        return font;
+    QFont out = font;
+    out.setPixelSize(qRound(font.pixelSize() * f));
+    return out;
+}
+
+} // namespace
+
+void ZoomForm(Form& form, int percent)
+{
+    if (!form.places) {
+        if (percent == 100)
+            return;
+        form.places = notePlaces(form);
+    }
+    const FormPlaces& base = *form.places;
+    const qreal f = percent / 100.0;
+    form.content->setFont(scaled(base.contentFont, f));
+    for (const FormPlaces::Place& p : base.places) {
+        if (p.font)
+            p.widget->setFont(scaled(*p.font, f));
+        p.widget->setGeometry(scaled(p.geometry, f));
+    }
+    form.content->setFixedSize(scaled(QRect({}, base.contentSize), f).size());
+    static_cast<CaptionLayer*>(form.captions)->setScale(f);
 }

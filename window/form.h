@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QButtonGroup;
 class QLabel;
@@ -25,8 +26,11 @@ inline constexpr int kProfessionCount = 6;
 // Label164..Label231 then Label238..Label242 in display order). Skill lines without a fixed
 // name are Score<n> and CSB<n>, n the line's display index counted from 1 (KenJutsu is Score13
 // and CSB13); the pictures are Image1 (the framed one) to Image4.
+struct FormPlaces;
+
 struct Form {
     QWidget* content = nullptr; // the scrolled sheet, at the layout's pixel positions
+    QWidget* captions = nullptr; // the layer that paints every static caption
     std::array<SpinEdit*, feuille::kSpinCount> spins {};
     std::array<QLineEdit*, feuille::kFieldCount> fields {};
     std::array<QLineEdit*, feuille::kSkillLineCount> scores {};
@@ -37,11 +41,19 @@ struct Form {
     QPushButton* drawButton = nullptr; // Button3
     QPushButton* computeButton = nullptr; // Button1
 
+    // Every control's place and font at 100 %, noted by the first zoom (start-up does without).
+    std::shared_ptr<FormPlaces> places;
+
     QRadioButton* button(feuille::Profession p) const { return professions[static_cast<int>(p) - 1]; }
 };
 
 // Fills `content` with the sheet's controls, in tab order, showing the record's texts.
 Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet);
+
+// Scales the whole sheet to `percent` of its drawn size: every control's place and size, every
+// font's pixel size, the captions and the content's own size. 100 puts everything back exactly
+// where BuildForm put it.
+void ZoomForm(Form& form, int percent);
 
 // The sheet's system font: Arial's metrics at 13 pixels.
 QFont SystemFont();

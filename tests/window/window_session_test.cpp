@@ -55,7 +55,7 @@ struct KeyChoice {
     Qt::KeyboardModifiers modifiers;
     const char* name;
 };
-const std::array<KeyChoice, 20> kKeys { {
+const std::array<KeyChoice, 23> kKeys { {
     { Qt::Key_Tab, Qt::NoModifier, "Tab" },
     { Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab" },
     { Qt::Key_Up, Qt::NoModifier, "Up" },
@@ -76,6 +76,9 @@ const std::array<KeyChoice, 20> kKeys { {
     { Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z" },
     { Qt::Key_X, Qt::ControlModifier, "Ctrl+X" },
     { Qt::Key_V, Qt::ControlModifier, "Ctrl+V" },
+    { Qt::Key_Plus, Qt::ControlModifier, "Ctrl++" },
+    { Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-" },
+    { Qt::Key_0, Qt::ControlModifier, "Ctrl+0" },
 } };
 
 // One seed's run: windows one after another, each played for a random number of events and
@@ -205,12 +208,21 @@ private:
     {
         scrollIntoView(w);
         const QPoint at = w->mapTo(window_, local);
+        if (!visibleArea().contains(at))
+            return; // a zoomed control wider than the view: that part of it is out of reach
         event(what, [&] {
             if (twice)
                 QTest::mouseDClick(mainWindow(), Qt::LeftButton, {}, at);
             else
                 QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, at);
         });
+    }
+
+    // The scroll area's viewport, in the window's coordinates.
+    QRect visibleArea() const
+    {
+        const QWidget* viewport = window_->findChild<QScrollArea*>()->viewport();
+        return { viewport->mapTo(window_, QPoint(0, 0)), viewport->size() };
     }
 
     void scrollIntoView(QWidget* w)
@@ -232,15 +244,12 @@ private:
         clickAt(w, local, u"%1 %2 at %3,%4"_s.arg(twice ? u"double-click"_s : u"click"_s, w->objectName()).arg(local.x()).arg(local.y()), twice);
     }
 
+    // A click anywhere in view: on a control, a caption, a picture or the bare sheet.
     void clickAnywhere()
     {
-        QWidget* content = window_->findChild<QWidget*>(u"Contenu"_s);
-        const QPoint local(pick(content->width()), pick(content->height()));
-        scrollIntoView(content);
-        const QPoint at = content->mapTo(window_, local);
-        if (!window_->rect().contains(at))
-            return;
-        event(u"click the sheet at %1,%2"_s.arg(local.x()).arg(local.y()),
+        const QRect area = visibleArea();
+        const QPoint at(area.x() + pick(area.width()), area.y() + pick(area.height()));
+        event(u"click the window at %1,%2"_s.arg(at.x()).arg(at.y()),
             [&] { QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, at); });
     }
 
@@ -325,8 +334,9 @@ private:
             [&] {
                 QWheelEvent turn(centre, w->mapToGlobal(centre), {}, { 0, up ? 120 : -120 }, Qt::NoButton,
                     modifiers, Qt::NoScrollPhase, false);
+                // As the window system's (sendEvent would keep it with its receiver).
                 QSpontaneKeyEvent::setSpontaneous(&turn);
-                QApplication::sendEvent(w, &turn);
+                qApp->notify(w, &turn);
             });
     }
 
@@ -352,21 +362,25 @@ private:
     }
 
     // Runs from the error box's own event loop: a few events while it is up (keys go to it,
-    // clicks on the sheet are refused), then a user's way of closing it.
+    // clicks on the sheet are refused), then a user's way of closing it. An event that closes
+    // the box can press the compute button again before the box's loop has ended: the new box
+    // is played from within, like the first.
     void playInErrorBox()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (inBox_ || !box)
+        if (!box || playing_.contains(box))
             return;
-        inBox_ = true;
+        playing_ << box;
         ++boxes_;
+        const QPointer<QMessageBox> open(box);
+        auto isOpen = [&] { return open && open->isVisible(); };
         // The user meets the box once the window system has made it the active window.
         if (!QTest::qWaitForWindowActive(box))
             fail(u"the error box did not become active"_s);
         const QString expected = u"'%1' n'est pas une valeur entière correcte."_s.arg(qs(window_->sheet().field(Field::Total)));
         if (box->text() != expected)
             fail(u"the error box says '%1', not '%2'"_s.arg(box->text(), expected));
-        for (int n = pick(5); n > 0 && failure_.isEmpty(); --n) {
+        for (int n = pick(5); n > 0 && isOpen() && failure_.isEmpty(); --n) {
             switch (pick(4)) {
             case 0:
                 clickAnywhere();
@@ -375,17 +389,36 @@ private:
                 clickControl();
                 break;
             case 2:
-                key(kKeys[pick(2)]); // Tab or Shift+Tab among the box's buttons
+                key(kKeys[pick(2)]); // Tab or Shift+Tab
                 break;
             default:
                 printable();
             }
         }
-        QPointer<QMessageBox> open(box);
+        if (isOpen())
+            closeErrorBox(box);
+        if (isOpen()) {
+            if (failure_.isEmpty())
+                fail(u"the error box stayed open"_s);
+            open->done(0);
+        }
+        playing_.removeOne(box);
+        // A window manager gives the activation back to the sheet when the box goes; the
+        // offscreen platform leaves that to its user.
+        if (!QGuiApplication::focusWindow()) {
+            window_->activateWindow();
+            if (!QTest::qWaitForWindowActive(window_))
+                fail(u"the sheet did not become active again after the error box"_s);
+        }
+    }
+
+    void closeErrorBox(QMessageBox* box)
+    {
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
         int way = pick(4);
         // Space presses the button that has the focus; the offscreen platform does not always
         // give it to OK.
-        if (way == 2 && QApplication::focusWidget() != box->button(QMessageBox::Ok))
+        if (way == 2 && QApplication::focusWidget() != ok)
             way = 0;
         switch (way) {
         case 0:
@@ -398,23 +431,9 @@ private:
             event(u"Space on the error box's OK"_s, [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Space); });
             break;
         default: {
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
             const QPoint at = ok->mapTo(box, ok->rect().center());
             event(u"click the error box's OK"_s, [&] { QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, at); });
         }
-        }
-        if (open && open->isVisible()) {
-            if (failure_.isEmpty())
-                fail(u"the error box stayed open, focus on %1 %2 ok %3"_s.arg(QString::fromLatin1(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none"), QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : u"no window"_s).arg(QApplication::focusWidget() == box->button(QMessageBox::Ok)));
-            open->done(0);
-        }
-        inBox_ = false;
-        // A window manager gives the activation back to the sheet when the box goes; the
-        // offscreen platform leaves that to its user.
-        if (!QGuiApplication::focusWindow()) {
-            window_->activateWindow();
-            if (!QTest::qWaitForWindowActive(window_))
-                fail(u"the sheet did not become active again after the error box"_s);
         }
     }
 
@@ -505,7 +524,7 @@ private:
     QWidget* computeButton_ = nullptr;
     QWidget* total_ = nullptr;
     QTimer modalWatch_;
-    bool inBox_ = false;
+    QList<QMessageBox*> playing_; // the error boxes being played, the innermost last
     int boxes_ = 0;
     int windowNumber_ = 0;
     long played_ = 0;

@@ -18,7 +18,10 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +60,11 @@ private slots:
     void geometry_data();
     void geometry();
     void closeWhileTyping();
+    void zoomKeys_data();
+    void zoomKeys();
+    void zoomWheel();
+    void zoomAt200();
+    void zoomBackTo100();
 
 private:
     QWidget* control(const QString& name) const;
@@ -64,6 +72,7 @@ private:
     void play(const QStringList& steps);
     void checkShown(const QStringList& expected);
     QStringList everyText() const;
+    void wheel(QWidget* over, int angle, Qt::KeyboardModifiers modifiers);
 
     TFeuille* window_ = nullptr;
     FixedRandom* random_ = nullptr; // owned by the window
@@ -526,6 +535,145 @@ void WindowTest::closeWhileTyping()
     QCOMPARE(QApplication::focusWidget()->objectName(), u"SpinEdit6"_s);
     delete window_;
     window_ = nullptr;
+}
+
+// ---- Zoom. ----
+
+// A row is a control to focus and a list of keys; after each key the zoom must read the next
+// percent of `percents`. The keys go to the focused control, as the keyboard's do.
+void WindowTest::zoomKeys_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QList<int>>("percents");
+
+    const auto in = QKeyCombination(Qt::ControlModifier, Qt::Key_Plus);
+    const auto out = QKeyCombination(Qt::ControlModifier, Qt::Key_Minus);
+    const auto reset = QKeyCombination(Qt::ControlModifier, Qt::Key_0);
+    using Keys = QList<QKeyCombination>;
+    QTest::newRow("Ctrl++ climbs every step and stops at 300")
+        << u"Button3"_s << Keys(8, in) << QList<int> { 125, 150, 175, 200, 250, 300, 300, 300 };
+    QTest::newRow("Ctrl+- comes down and stops at 100")
+        << u"Button3"_s << Keys { in, in, out, out, out } << QList<int> { 125, 150, 125, 100, 100 };
+    QTest::newRow("Ctrl+0 goes back to 100 from anywhere")
+        << u"Button3"_s << Keys { in, in, in, reset, reset } << QList<int> { 125, 150, 175, 100, 100 };
+    QTest::newRow("Ctrl+= and Ctrl+Shift+= zoom in too")
+        << u"Button3"_s
+        << Keys { QKeyCombination(Qt::ControlModifier, Qt::Key_Equal),
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Equal),
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus),
+               QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus) }
+        << QList<int> { 125, 150, 175, 200 };
+    QTest::newRow("from a spin box") << u"SpinEdit6"_s << Keys { in, in, out, reset } << QList<int> { 125, 150, 125, 100 };
+    QTest::newRow("from a field") << u"Edit183"_s << Keys { in, out, in, reset } << QList<int> { 125, 100, 125, 100 };
+    QTest::newRow("from a profession button") << u"RadioButton2"_s << Keys { in, reset } << QList<int> { 125, 100 };
+}
+
+void WindowTest::zoomKeys()
+{
+    QFETCH(QString, focus);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QList<int>, percents);
+    control(focus)->setFocus(Qt::TabFocusReason);
+    const QStringList before = everyText();
+    QList<int> seen;
+    for (const QKeyCombination k : keys) {
+        QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+        seen << window_->zoomPercent();
+    }
+    QCOMPARE(seen, percents);
+    // The keys reach no control: no text changed, the focus stayed.
+    QCOMPARE(everyText(), before);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+// A wheel turn over a control, as the mouse's: it goes up the parents until one takes it.
+void WindowTest::wheel(QWidget* over, int angle, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint centre = over->rect().center();
+    QWheelEvent turn(centre, over->mapToGlobal(centre), {}, { 0, angle }, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    // Delivered as the window system's: sendEvent would make it a programme's, which stays
+    // with its receiver.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    qApp->notify(over, &turn);
+}
+
+// Ctrl and the wheel zooms, over a spin box too, which then does not step; a fine wheel's
+// small turns add up to one step a notch.
+void WindowTest::zoomWheel()
+{
+    auto* karma = static_cast<QAbstractSpinBox*>(control(u"SpinEdit7"_s));
+    wheel(karma, 120, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 125);
+    wheel(karma->findChild<QLineEdit*>(), 120, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 150);
+    QCOMPARE(karma->text(), u"0"_s);
+    wheel(control(u"Score13"_s), -120, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 125);
+    for (int i = 0; i < 3; ++i)
+        wheel(control(u"Edit194"_s), 40, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 150);
+    wheel(control(u"Contenu"_s), -120 * 9, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 100);
+    // Without Ctrl the box steps and the zoom stays.
+    wheel(karma, 120, Qt::NoModifier);
+    QCOMPARE(karma->text(), u"1"_s);
+    QCOMPARE(window_->zoomPercent(), 100);
+}
+
+// At 200 % every place, size and font is twice the drawn one, and the scroll area follows.
+void WindowTest::zoomAt200()
+{
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 200);
+    QWidget* content = control(u"Contenu"_s);
+    const QList<std::tuple<QString, QRect, int>> expected {
+        { u"Button1"_s, QRect(1072, 80, 418, 50), 26 },
+        { u"SpinEdit6"_s, QRect(208, 256, 82, 52), 26 },
+        { u"Edit194"_s, QRect(32, 176, 818, 34), 22 }, // the message line's 11 pixels
+        { u"Score13"_s, QRect(576, 720, 50, 34), 26 },
+        { u"Label176"_s, QRect(704, 720, 32, 34), 22 }, // a marker
+        { u"Image1"_s, QRect(896, 336, 210, 194), -1 },
+    };
+    for (const auto& [name, at, pixels] : expected) {
+        QWidget* w = control(name);
+        QCOMPARE(QRect(w->mapTo(content, QPoint(0, 0)), w->size()), at);
+        if (pixels > 0)
+            QCOMPARE(w->font().pixelSize(), pixels);
+    }
+    // A profession button: twice its place; its size was its size hint at 100 %.
+    QCOMPARE(control(u"RadioButton6"_s)->pos(), QPoint(160, 48));
+    QCOMPARE(control(u"RadioButton6"_s)->font().pixelSize(), 26);
+    QCOMPARE(content->size(), QSize(1520, 1556));
+    auto* scroll = window_->findChild<QScrollArea*>();
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), content->height() - scroll->viewport()->height());
+}
+
+// Zoomed all the way and back, the sheet is where it was to the pixel: every control's place
+// and font, the content's size, and the painted picture of the whole sheet.
+void WindowTest::zoomBackTo100()
+{
+    QWidget* content = control(u"Contenu"_s);
+    auto places = [&] {
+        QStringList out;
+        for (QWidget* w : content->findChildren<QWidget*>())
+            out << u"%1 %2,%3 %4x%5 %6"_s.arg(w->objectName()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(w->font().toString());
+        return out;
+    };
+    const QStringList before = places();
+    const QSize size = content->size();
+    const QImage picture = content->grab().toImage();
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 300);
+    QVERIFY(places() != before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 100);
+    QCOMPARE(places(), before);
+    QCOMPARE(content->size(), size);
+    QCOMPARE(content->grab().toImage(), picture);
 }
 
 QTEST_MAIN(WindowTest)
