@@ -28,10 +28,14 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# The README's picture: the window on a virtual X display, saved as docs/screenshot.png.
+# The README's picture: the window on a virtual X display, saved as docs/screenshot.png;
+# ZOOM=200 (any zoom step) saves the sheet at that zoom as docs/screenshot-200.png.
+ZOOM ?= 100
+SHOT = docs/screenshot$(if $(filter-out 100,$(ZOOM)),-$(ZOOM)).png
 screenshot: build
 	mkdir -p docs
-	xvfb-run -a -s "-screen 0 1024x864x24" build/$(PRESET)/tools/feuille_screenshot docs/screenshot.png
+	xvfb-run -a -s "-screen 0 $(if $(filter-out 100,$(ZOOM)),2400x2400,1024x864)x24" \
+	  build/$(PRESET)/tools/feuille_screenshot $(SHOT) $(ZOOM)
 
 # The parse fuzzer, built with clang's libFuzzer: FUZZ_SECONDS of fresh inputs (0: until stopped).
 FUZZ_SECONDS ?= 60
@@ -46,6 +50,8 @@ fuzz: deps
 SOAK_SECONDS ?= 300
 soak: build
 	FEUILLE_SOAK_SECONDS=$(SOAK_SECONDS) build/$(PRESET)/tests/session_tests
+	FEUILLE_SOAK_SECONDS=$(SOAK_SECONDS) QTEST_FUNCTION_TIMEOUT=$$(( ($(SOAK_SECONDS) + 300) * 1000 )) \
+	  QT_QPA_PLATFORM=offscreen build/$(PRESET)/tests/window/window_session_tests
 
 clean:
 	rm -rf build

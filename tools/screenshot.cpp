@@ -1,6 +1,7 @@
 // Saves a picture of the window as a user sees it on an X display (run under xvfb-run by
 // `make screenshot`): starts TFeuille, makes a Bushi of caste Samouraï through its controls,
-// waits for it to be painted and grabs its screen area.
+// waits for it to be painted and grabs its screen area. An optional second argument zooms the
+// sheet to that percent first, with the zoom-in key as a user would.
 #include "feuille.h"
 
 #include <QAbstractButton>
@@ -9,7 +10,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -17,8 +20,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(TFeuille::programName());
     const QStringList args = QApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: feuille_screenshot OUTPUT.png\n");
+    const int zoom = args.size() == 3 ? args.at(2).toInt() : 100;
+    if (args.size() < 2 || args.size() > 3 || std::find(TFeuille::kZoomSteps.begin(), TFeuille::kZoomSteps.end(), zoom) == TFeuille::kZoomSteps.end()) {
+        std::fprintf(stderr, "usage: feuille_screenshot OUTPUT.png [ZOOM PERCENT: 100, 125, ... 300]\n");
         return 2;
     }
     // A draw of 12 ("Samouraï", rank "Moyen") and an age of 18, every time.
@@ -45,7 +49,23 @@ int main(int argc, char* argv[])
     static_cast<QAbstractButton*>(control("Button1"))->click();
     control("Button1")->setFocus();
     int status = 1;
-    // Give the X server a moment to map and paint the window.
+    // Zoomed with Ctrl and the wheel over the sheet's top-left corner, which stays in view (a
+    // simulated key carries no scan code for the X keyboard map to match a shortcut with).
+    QWidget* viewport = control("Contenu")->parentWidget();
+    for (std::size_t step = 0; step < TFeuille::kZoomSteps.size() && window.zoomPercent() < zoom; ++step) {
+        QWheelEvent turn(QPointF(0, 0), viewport->mapToGlobal(QPointF(0, 0)), {}, { 0, 120 }, Qt::NoButton,
+            Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(viewport, &turn);
+    }
+    // Without a window manager nothing maximises the window: it is given the zoomed sheet's size.
+    if (zoom != 100)
+        window.resize((control("Contenu")->size() + QSize(24, 24)).boundedTo(window.screen()->availableGeometry().size()));
+    if (window.zoomPercent() != zoom) {
+        std::fprintf(stderr, "the sheet zoomed to %d %%, not %d %%\n", window.zoomPercent(), zoom);
+        return 1;
+    }
+    // Give the X server a moment to paint the window.
     QTimer::singleShot(1500, &window, [&] {
         const QRect frame = window.frameGeometry();
         const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
