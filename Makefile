@@ -26,7 +26,7 @@ test-asan:
 bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
-	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/release/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 # The README's picture: the window on a virtual X display, saved as docs/screenshot.png;
 # ZOOM=200 (any zoom step) saves the sheet at that zoom as docs/screenshot-200.png.

@@ -65,11 +65,17 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
         if (!inKeys.contains(k))
             inKeys << k;
     zoomIn->setKeys(inKeys);
-    connect(zoomIn, &QShortcut::activated, this, [=, this] { zoomBy(1, viewportCentre()); });
     auto* zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
-    connect(zoomOut, &QShortcut::activated, this, [=, this] { zoomBy(-1, viewportCentre()); });
     auto* zoomReset = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
-    connect(zoomReset, &QShortcut::activated, this, [=, this] { zoomTo(0, viewportCentre()); });
+    // One key press can match two of a shortcut's own keys: under X11, Shift+= with Ctrl is both
+    // Ctrl++ and Ctrl+Shift++. Qt then reports the press as ambiguous, though it means the same.
+    const auto onPress = [this](QShortcut* shortcut, auto action) {
+        connect(shortcut, &QShortcut::activated, this, action);
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, action);
+    };
+    onPress(zoomIn, [=, this] { zoomBy(1, viewportCentre()); });
+    onPress(zoomOut, [=, this] { zoomBy(-1, viewportCentre()); });
+    onPress(zoomReset, [=, this] { zoomTo(0, viewportCentre()); });
     // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.
     scroll->viewport()->installEventFilter(this);
     form_.drawButton->setFocus();
