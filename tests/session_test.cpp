@@ -7,6 +7,7 @@
 #include "compute.h"
 #include "profession.h"
 #include "recorder.h"
+#include "session_random.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,6 @@ namespace {
         "2147483647", "2147483648", "99999999999", "$1F", " 5", "5 ", "abc" };
     constexpr std::array<std::string_view, 8> kTotalTexts { "$69", "+105", " 105", "105 ", "", "x1", "-0",
         "$FFFFFFFF" };
-
-    // Draws caste rolls and ages from the session's own generator, so a seed replays exactly.
-    struct SessionRandom : RandomSource {
-        std::mt19937_64* engine;
-        explicit SessionRandom(std::mt19937_64& e) : engine(&e) { }
-        void seedFromTimeOfDay() override { }
-        int random(int n) override { return static_cast<int>((*engine)() % static_cast<unsigned>(n)); }
-    };
 
     // Counts what the sheet reports, and notes whether a rule (not the user) last wrote the two
     // fields a user can also type into and that the invariants speak about.
@@ -241,7 +234,7 @@ namespace {
 
         std::uint64_t seed_;
         std::mt19937_64 rng_;
-        SessionRandom random_;
+        testing::SessionRandom random_;
         CharacterSheet sheet_;
         Watcher watcher_;
         long step_ = 0;

@@ -9,6 +9,7 @@
 #include "control_names.h"
 
 #include "caste.h"
+#include "session_random.h"
 #include "text.h"
 
 #include <QAbstractSpinBox>
@@ -41,14 +42,6 @@ const QStringList kTypedTexts { u"55"_s, u"-3"_s, u"3.5"_s, u"2147483648"_s, u"$
 const QStringList kBadTotals { u"12a"_s, u""_s, u"abc"_s, u"3.5"_s, u"-"_s, u"$"_s, u"2147483648"_s, u"5 "_s, u" "_s };
 // Printable keys: digits, signs, separators, letters and a non-ASCII one.
 const QString kPrintable = u"0123456789+-.,$ aAzxF\u00e9"_s;
-
-// The caste draw takes its numbers from the session's own generator, so a seed replays exactly.
-struct SessionRandom final : RandomSource {
-    std::mt19937_64* engine;
-    explicit SessionRandom(std::mt19937_64& e) : engine(&e) { }
-    void seedFromTimeOfDay() override { }
-    int random(int n) override { return static_cast<int>((*engine)() % static_cast<unsigned>(n)); }
-};
 
 struct KeyChoice {
     Qt::Key key;
