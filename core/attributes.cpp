@@ -31,12 +31,8 @@ void AttributeChange(CharacterSheet& sheet, Attribute changed)
 void SpinEdit7Change(CharacterSheet& sheet)
 {
     // The pool is the karma points plus the chosen profession's base, so it follows the karma.
-    const std::int64_t karma = sheet.readSpin(Spin::Karma);
-    if (sheet.profession() != Profession::None) {
-        sheet.values.pointPool = karma + ProfessionBase(sheet.profession());
-        sheet.setField(Field::PointPool, text(sheet.values.pointPool));
-    }
-    sheet.values.previousKarma = karma;
+    if (sheet.profession() != Profession::None)
+        SetPointPool(sheet, sheet.profession());
 }
 
 } // namespace feuille

@@ -22,20 +22,16 @@ std::int64_t ProfessionBase(Profession p)
     return 0;
 }
 
-namespace {
+void SetPointPool(CharacterSheet& sheet, Profession p)
+{
+    sheet.values.pointPool = sheet.readSpin(Spin::Karma) + ProfessionBase(p);
+    sheet.setField(Field::PointPool, text(sheet.values.pointPool));
+}
 
-    void setPool(CharacterSheet& sheet, std::int64_t base)
-    {
-        sheet.values.pointPool = sheet.readSpin(Spin::Karma) + base;
-        sheet.setField(Field::PointPool, text(sheet.values.pointPool));
-    }
-
-} // namespace
-
-void RadioButton1Click(CharacterSheet& sheet) { setPool(sheet, ProfessionBase(Profession::Bushi)); }
-void RadioButton2Click(CharacterSheet& sheet) { setPool(sheet, ProfessionBase(Profession::Shugenja)); }
-void RadioButton4Click(CharacterSheet& sheet) { setPool(sheet, ProfessionBase(Profession::Gakusho)); }
-void RadioButton5Click(CharacterSheet& sheet) { setPool(sheet, ProfessionBase(Profession::Budoka)); }
+void RadioButton1Click(CharacterSheet& sheet) { SetPointPool(sheet, Profession::Bushi); }
+void RadioButton2Click(CharacterSheet& sheet) { SetPointPool(sheet, Profession::Shugenja); }
+void RadioButton4Click(CharacterSheet& sheet) { SetPointPool(sheet, Profession::Gakusho); }
+void RadioButton5Click(CharacterSheet& sheet) { SetPointPool(sheet, Profession::Budoka); }
 
 void RadioButton6Click(CharacterSheet& sheet, Profession previous)
 {
@@ -44,7 +40,7 @@ void RadioButton6Click(CharacterSheet& sheet, Profession previous)
         sheet.setField(Field::Message, kNinjaRefused);
         return;
     }
-    setPool(sheet, ProfessionBase(Profession::Ninja));
+    SetPointPool(sheet, Profession::Ninja);
 }
 
 void ChooseProfession(CharacterSheet& sheet, Profession p)

@@ -12,6 +12,9 @@ inline constexpr std::string_view kNinjaCaste = "Eta (Ninja?)";
 // The base added to the karma points (0 for no profession).
 std::int64_t ProfessionBase(Profession p);
 
+// The pool := the karma points as read + the base of `p`, shown in the point pool field.
+void SetPointPool(CharacterSheet& sheet, Profession p);
+
 // The user picks a profession: it becomes the choice, then the rule of its button runs. Picking
 // the profession already chosen runs nothing. A refused Ninja leaves the earlier choice.
 void ChooseProfession(CharacterSheet& sheet, Profession p);

@@ -77,7 +77,6 @@ struct ProgramValues {
     std::int64_t casteRoll = 0;
     std::int64_t honourTerm = 0;
     std::int64_t ageValue = 0;
-    std::int64_t previousKarma = 0;
     std::int64_t startValue = 1;
 };
 
