@@ -92,6 +92,8 @@ void CharacterSheet::stepSpin(Spin s, int delta)
 
 void CharacterSheet::setField(Field f, std::string_view text)
 {
+    if (f == Field::Message)
+        ++messageWrites_;
     replace({ TextRef::Kind::Field, static_cast<std::uint8_t>(f) }, text);
 }
 

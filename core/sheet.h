@@ -101,6 +101,9 @@ public:
 
     const std::string& field(Field f) const { return fields_[idx(f)]; }
     void setField(Field f, std::string_view text);
+    // How many times the message line was written with setField, changed or not: each write is a
+    // rule saying something, which the window announces even when the sentence stays the same.
+    std::uint64_t messageWrites() const { return messageWrites_; }
 
     const std::string& score(int line) const { return lines_[line].score; }
     const std::string& csb(int line) const { return lines_[line].csb; }
@@ -131,6 +134,7 @@ private:
     std::array<std::string, kFieldCount> fields_;
     std::array<LineTexts, kSkillLineCount> lines_;
     Profession profession_ = Profession::None;
+    std::uint64_t messageWrites_ = 0;
     SheetListener* listener_ = nullptr;
 };
 

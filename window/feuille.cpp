@@ -1,5 +1,6 @@
 #include "feuille.h"
 
+#include "announcer.h"
 #include "compute.h"
 #include "pictures.h"
 #include "profession.h"
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using feuille::Field;
 using feuille::Profession;
 using feuille::TextRef;
 
@@ -51,6 +53,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     content->setObjectName(u"Contenu"_s);
     scroll->setWidget(content);
     form_ = BuildForm(content, sheet_);
+    announcer_ = new Announcer(content);
 
     wire();
     sheet_.setListener(this);
@@ -143,15 +146,19 @@ void TFeuille::wire()
     for (int s = 0; s < feuille::kSpinCount; ++s) {
         const auto spin = static_cast<feuille::Spin>(s);
         SpinEdit* box = form_.spins[s];
-        connect(box, &SpinEdit::textTyped, this, [this, spin](const QString& t) { sheet_.typeSpinText(spin, t.toStdString()); });
-        connect(box, &SpinEdit::stepRequested, this, [this, spin](int delta) { sheet_.stepSpin(spin, delta); });
-        connect(box, &SpinEdit::committed, this, [this, spin] { sheet_.commitSpin(spin); });
+        connect(box, &SpinEdit::textTyped, this, [this, spin](const QString& t) { act([&] { sheet_.typeSpinText(spin, t.toStdString()); }); });
+        connect(box, &SpinEdit::stepRequested, this, [this, spin](int delta) { act([&] { sheet_.stepSpin(spin, delta); }); });
+        connect(box, &SpinEdit::committed, this, [this, spin] { act([&] { sheet_.commitSpin(spin); }); });
     }
 
     // Typing in a field changes only its text, which the record keeps (the computation reads
-    // TOTAL back).
+    // TOTAL back). Texts set by assistive tools or input methods count as typing; the window's
+    // own writes do not.
     auto forwardTyping = [this](QLineEdit* e, TextRef which) {
-        connect(e, &QLineEdit::textEdited, this, [this, which](const QString& t) { sheet_.setText(which, t.toStdString()); });
+        connect(e, &QLineEdit::textChanged, this, [this, which](const QString& t) {
+            if (!mirroringText_)
+                sheet_.setText(which, t.toStdString());
+        });
     };
     for (int f = 0; f < feuille::kFieldCount; ++f)
         forwardTyping(form_.fields[f], { TextRef::Kind::Field, static_cast<std::uint8_t>(f) });
@@ -173,17 +180,46 @@ void TFeuille::wire()
     connect(form_.computeButton, &QPushButton::clicked, this, &TFeuille::Button1Click);
 }
 
-void TFeuille::RadioButtonClick(Profession p) { feuille::ChooseProfession(sheet_, p); }
+void TFeuille::act(const std::function<void()>& action)
+{
+    action();
+    // The message line is the rules' voice: whatever they wrote there, even the same sentence
+    // again, is spoken, since the focus stays where the user acted.
+    if (sheet_.messageWrites() != messageWritesSpoken_) {
+        messageWritesSpoken_ = sheet_.messageWrites();
+        announcer_->announce(QString::fromStdString(sheet_.field(Field::Message)));
+    }
+}
 
-void TFeuille::Button3Click() { feuille::Button3Click(sheet_, *random_); }
+void TFeuille::RadioButtonClick(Profession p)
+{
+    act([&] { feuille::ChooseProfession(sheet_, p); });
+}
+
+void TFeuille::Button3Click()
+{
+    act([this] { feuille::Button3Click(sheet_, *random_); });
+    // The drawn values land in fields away from the button that keeps the focus.
+    QStringList drawn;
+    for (const Field f : { Field::Caste, Field::Rank, Field::Age })
+        drawn << fieldName(f) + u" : "_s + QString::fromStdString(sheet_.field(f));
+    announcer_->announce(drawn.join(u", "_s) + u'.');
+}
 
 void TFeuille::Button1Click()
 {
-    const feuille::ComputeResult result = feuille::ComputeSheet(sheet_);
+    feuille::ComputeResult result {};
+    act([&] { result = feuille::ComputeSheet(sheet_); });
     if (result.end != feuille::ComputeEnd::Abandoned)
         return;
     QMessageBox box(QMessageBox::Critical, programName(), QString::fromStdString(result.error), QMessageBox::Ok, this);
     box.exec();
+}
+
+QString TFeuille::fieldName(Field f)
+{
+    return QString::fromUtf8(feuille::kFields[static_cast<int>(f)].name.data(),
+        static_cast<qsizetype>(feuille::kFields[static_cast<int>(f)].name.size()));
 }
 
 QWidget* TFeuille::control(TextRef which) const
@@ -217,8 +253,10 @@ void TFeuille::textChanged(TextRef which, const std::string& text)
     default: {
         // The user's own typing arrives here too, already on screen.
         auto* e = static_cast<QLineEdit*>(w);
-        if (e->text() != t)
+        if (e->text() != t) {
+            const QScopedValueRollback mirroring(mirroringText_, true);
             e->setText(t);
+        }
     }
     }
 }

@@ -3,9 +3,11 @@
 // How data flows: the sheet record (core/sheet.h) is the truth. The user's actions on the
 // controls go to the core's rules (a profession click to ChooseProfession, a spin's typing,
 // steps and commits to the record's spin operations, the buttons to Button3Click and
-// ComputeSheet, typing in a field to the record's text). The rules write the record only; the
-// record reports every text that really changes, in order, and every change of the profession,
-// and this window mirrors each report onto its control without sending it back as a user edit.
+// ComputeSheet, any change of a field's text to the record's text, whatever made it: keys, an
+// input method, an assistive tool). The rules write the record only; the record reports every
+// text that really changes, in order, and every change of the profession, and this window
+// mirrors each report onto its control without sending it back as a user edit. The message
+// line's changes and the draw's result are also announced to screen readers.
 // form.cpp builds the controls from layout tables; this class only wires and mirrors them.
 #pragma once
 
@@ -16,8 +18,11 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
+class Announcer;
 class QScrollArea;
 
 class TFeuille final : public QWidget, private feuille::SheetListener {
@@ -49,10 +54,13 @@ private:
     void professionChanged(feuille::Profession now) override;
 
     void wire();
+    // Runs a user action's rule, then announces what it wrote in the message line.
+    void act(const std::function<void()>& action);
     void RadioButtonClick(feuille::Profession p);
     void Button1Click();
     void Button3Click();
     QWidget* control(feuille::TextRef which) const;
+    static QString fieldName(feuille::Field f);
     // Moves to another zoom step, keeping the sheet's point under `anchor` (in the viewport) in place.
     void zoomTo(int step, QPoint anchor);
     void zoomBy(int steps, QPoint anchor);
@@ -61,7 +69,10 @@ private:
     std::unique_ptr<feuille::RandomSource> random_;
     Form form_;
     QScrollArea* scroll_ = nullptr;
+    Announcer* announcer_ = nullptr; // speaks the message line and the draw's result
     int zoomStep_ = 0;
     int wheelTurn_ = 0; // wheel angle not yet spent on a zoom step, in eighths of a degree
     bool mirroringProfession_ = false; // set while the window shows the record's choice
+    bool mirroringText_ = false; // set while the window shows a field's text from the record
+    std::uint64_t messageWritesSpoken_ = 0; // the record's message writes announced so far
 };

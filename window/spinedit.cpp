@@ -2,8 +2,10 @@
 
 #include "text.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -11,21 +13,27 @@
 
 namespace {
 
-// Reports the user's edit once the line edit has finished with it, so that whatever the owner
-// writes back comes after it: a change made from inside QLineEdit's own textEdited signal
-// would be followed by a stale textChanged of the user's text. Every user edit (keys, input
-// methods, mouse paste, drops, the context menu) happens inside event().
+// Reports every change of its text once the line edit has finished with it, so that whatever
+// the owner writes back comes after it: a write made from inside the line edit's own change
+// signals would be followed by the line edit's stale notices of the earlier text (a textChanged
+// signal, and an accessibility event that tells screen readers the earlier text is current).
+// Changes made inside an event (keys, input methods, mouse paste, drops, the context menu) are
+// reported when the event is done; changes made from outside any event (an assistive tool
+// setting the text through the accessibility interface, a program) once control is back in
+// the event loop.
 class UserEditLine final : public QLineEdit {
 public:
-    UserEditLine(QWidget* parent, std::function<void()> edited)
+    UserEditLine(QWidget* parent, std::function<bool()> ignore, std::function<void()> changed)
         : QLineEdit(parent)
-        , edited_(std::move(edited))
+        , ignore_(std::move(ignore))
+        , changed_(std::move(changed))
     {
-        connect(this, &QLineEdit::textEdited, this, [this] {
-            if (depth_ > 0)
-                pending_ = true;
-            else
-                edited_();
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (ignore_() || pending_)
+                return;
+            pending_ = true;
+            if (depth_ == 0)
+                QMetaObject::invokeMethod(this, &UserEditLine::report, Qt::QueuedConnection);
         });
     }
 
@@ -34,15 +42,22 @@ protected:
     {
         ++depth_;
         const bool handled = QLineEdit::event(e);
-        if (--depth_ == 0 && pending_) {
-            pending_ = false;
-            edited_();
-        }
+        if (--depth_ == 0)
+            report();
         return handled;
     }
 
 private:
-    std::function<void()> edited_;
+    void report()
+    {
+        if (!pending_)
+            return;
+        pending_ = false;
+        changed_();
+    }
+
+    std::function<bool()> ignore_;
+    std::function<void()> changed_;
     int depth_ = 0;
     bool pending_ = false;
 };
@@ -55,16 +70,56 @@ SpinEdit::SpinEdit(int lower, int upper, QWidget* parent)
     , upper_(upper)
 {
     // Made with its parent, so it never lays out text in the application's default font.
-    setLineEdit(new UserEditLine(this, [this] { emit textTyped(lineEdit()->text()); }));
-    // Every shown text can change which arrows are live.
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { update(); });
+    setLineEdit(new UserEditLine(this, [this] { return showing_; }, [this] { reportEdit(); }));
+    // Every shown text can change which arrows are live, and the value assistive tools read.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        update();
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, value());
+            QAccessible::updateAccessibility(&event);
+        }
+    });
     connect(this, &QAbstractSpinBox::editingFinished, this, &SpinEdit::committed);
 }
 
 void SpinEdit::showText(const QString& text)
 {
-    if (lineEdit()->text() != text)
-        lineEdit()->setText(text);
+    accepted_ = text;
+    if (lineEdit()->text() == text)
+        return;
+    const QScopedValueRollback showing(showing_, true);
+    lineEdit()->setText(text);
+}
+
+void SpinEdit::reportEdit()
+{
+    QString text = lineEdit()->text();
+    if (text == accepted_)
+        return;
+    // Keys cannot bring a refused character in, but a text set through the accessibility
+    // interface skips the validator: such a text is taken back.
+    int pos = 0;
+    if (validate(text, pos) == QValidator::Invalid) {
+        const QScopedValueRollback showing(showing_, true);
+        lineEdit()->setText(accepted_);
+        return;
+    }
+    accepted_ = text;
+    emit textTyped(text);
+}
+
+int SpinEdit::value() const
+{
+    // The same reading the sheet makes: unreadable text counts as the lower bound.
+    const auto read = feuille::ParseInteger(lineEdit()->text().toStdString()).value_or(lower_);
+    return std::clamp(read, lower_, upper_);
+}
+
+void SpinEdit::setValue(int value)
+{
+    const QString text = QString::fromStdString(feuille::text(std::clamp(value, lower_, upper_)));
+    if (text != lineEdit()->text())
+        emit textTyped(text);
 }
 
 // One step per request, whatever the wheel or the keyboard's repeat would make of it.
@@ -76,13 +131,11 @@ void SpinEdit::stepBy(int steps)
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 {
-    // The same reading the sheet makes: unreadable text counts as the lower bound.
-    const auto read = feuille::ParseInteger(lineEdit()->text().toStdString()).value_or(lower_);
-    const int value = std::clamp(read, lower_, upper_);
+    const int v = value();
     StepEnabled enabled = StepNone;
-    if (value < upper_)
+    if (v < upper_)
         enabled |= StepUpEnabled;
-    if (value > lower_)
+    if (v > lower_)
         enabled |= StepDownEnabled;
     return enabled;
 }

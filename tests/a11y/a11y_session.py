@@ -1,0 +1,157 @@
+"""A private desktop session for accessibility checks: a virtual X display, a D-Bus session
+bus with the accessibility bus on it, optionally Orca, and the program under test.
+
+Every process started here runs in a process group of its own and is ended when the session
+closes, whatever happened in between.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(predicate, timeout, what):
+    """Polls `predicate` until it returns something true; raises Failure after `timeout` s."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class Session:
+    def __init__(self, program, orca=False):
+        self.program = program
+        self.with_orca = orca
+        self.processes = []
+        self.home = tempfile.mkdtemp(prefix="feuille-a11y-")
+        self.orca_log = os.path.join(self.home, "orca.log")
+        self.env = None
+
+    # ---- processes ----
+
+    def _start(self, argv, env=None, **kwargs):
+        p = subprocess.Popen(argv, env=env or self.env, start_new_session=True, **kwargs)
+        self.processes.append(p)
+        return p
+
+    def __enter__(self):
+        try:
+            self._open()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _open(self):
+        base = {k: v for k, v in os.environ.items()
+                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                             "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR")}
+        runtime = os.path.join(self.home, "run")
+        os.makedirs(runtime, mode=0o700)
+        base.update(HOME=self.home, XDG_RUNTIME_DIR=runtime,
+                    XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                    XDG_DATA_HOME=os.path.join(self.home, "data"),
+                    XDG_CACHE_HOME=os.path.join(self.home, "cache"),
+                    LANG="fr_FR.UTF-8" if _has_locale("fr_FR.utf8") else "C.UTF-8",
+                    NO_AT_BRIDGE="0", GTK_MODULES="")
+
+        # The display: Xvfb tells its number once it is ready.
+        r, w = os.pipe()
+        self._start(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                    env=base, pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        with os.fdopen(r) as f:
+            number = f.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        base["DISPLAY"] = ":" + number
+
+        # The session bus: the accessibility bus launcher is started on it by activation.
+        bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          env=base, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Failure("dbus-daemon did not start")
+        base["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env = base
+        self._start([AT_SPI_BUS_LAUNCHER, "--launch-immediately"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: self._a11y_bus_address(), 10, "the accessibility bus")
+
+        if self.with_orca:
+            self._start(["orca", "--replace", "--debug-file=" + self.orca_log],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for(lambda: "SPEECH OUTPUT" in self.orca_text() or "Orca" in self.orca_text(),
+                     30, "Orca to start")
+
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="1")
+        self.app = self._start([self.program], env=env, stdout=subprocess.DEVNULL,
+                               stderr=open(os.path.join(self.home, "program.err"), "w"))
+        # There is no window manager: the window gets the keyboard focus by hand.
+        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "KORENDAI"],
+                             env=self.env, capture_output=True, text=True, timeout=30)
+        self.window = out.stdout.split()[0]
+        self.xdotool("windowfocus", "--sync", self.window)
+
+    def _a11y_bus_address(self):
+        out = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                              "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                             env=self.env, capture_output=True, text=True)
+        return out.stdout.strip() if out.returncode == 0 else None
+
+    def close(self):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for p in reversed(self.processes):
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                try:
+                    os.killpg(p.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                p.wait()
+        self.processes = []
+        if os.environ.get("FEUILLE_KEEP_A11Y_HOME"):
+            print("session files kept in", self.home)
+        else:
+            shutil.rmtree(self.home, ignore_errors=True)
+
+    # ---- Orca ----
+
+    def orca_text(self):
+        try:
+            with open(self.orca_log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    # ---- keys ----
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+
+def _has_locale(name):
+    out = subprocess.run(["locale", "-a"], capture_output=True, text=True)
+    return name in out.stdout.split()

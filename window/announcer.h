@@ -1,0 +1,25 @@
+// Speaks the sheet's feedback through screen readers without moving the focus. Qt has no
+// announcement event, but screen readers present an object of the notification role when it
+// shows (Orca speaks it and keeps it in its notification history): this invisible object takes
+// the feedback as its accessible name and shows itself anew for each announcement.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class Announcer final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+
+    // Everything announced while the current event is handled is spoken together, once it is done.
+    void announce(const QString& text);
+
+    // The last announcement made, for tests.
+    QString lastAnnouncement() const { return accessibleName(); }
+
+private:
+    void speak();
+
+    QStringList pending_;
+};
