@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   clang libclang-rt-14-dev
+  orca xdotool python3-pyatspi at-spi2-core dbus
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "announcer.h"
 #include "compute.h"
+#include "errorbox.h"
 #include "pictures.h"
 #include "profession.h"
 #include "spinedit.h"
@@ -9,7 +10,6 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -198,6 +198,8 @@ void TFeuille::RadioButtonClick(Profession p)
 
 void TFeuille::Button3Click()
 {
+    if (errorBoxOpen_)
+        return;
     act([this] { feuille::Button3Click(sheet_, *random_); });
     // The drawn values land in fields away from the button that keeps the focus.
     QStringList drawn;
@@ -208,12 +210,14 @@ void TFeuille::Button3Click()
 
 void TFeuille::Button1Click()
 {
+    if (errorBoxOpen_)
+        return;
     feuille::ComputeResult result {};
     act([&] { result = feuille::ComputeSheet(sheet_); });
     if (result.end != feuille::ComputeEnd::Abandoned)
         return;
-    QMessageBox box(QMessageBox::Critical, programName(), QString::fromStdString(result.error), QMessageBox::Ok, this);
-    box.exec();
+    const QScopedValueRollback open(errorBoxOpen_, true);
+    ShowErrorBox(this, programName(), QString::fromStdString(result.error));
 }
 
 QString TFeuille::fieldName(Field f)

@@ -75,4 +75,7 @@ private:
     bool mirroringProfession_ = false; // set while the window shows the record's choice
     bool mirroringText_ = false; // set while the window shows a field's text from the record
     std::uint64_t messageWritesSpoken_ = 0; // the record's message writes announced so far
+    // The error box blocks the mouse and keys but not assistive tools, which can still press
+    // the buttons: while it is open no computation or draw starts, so it stays the only one.
+    bool errorBoxOpen_ = false;
 };

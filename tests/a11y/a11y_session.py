@@ -5,11 +5,14 @@ Every process started here runs in a process group of its own and is ended when 
 closes, whatever happened in between.
 """
 import os
+import pty
 import shutil
 import signal
 import subprocess
 import tempfile
+import threading
 import time
+import tty
 
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -38,6 +41,9 @@ class Session:
         self.home = tempfile.mkdtemp(prefix="feuille-a11y-")
         self.orca_log = os.path.join(self.home, "orca.log")
         self.env = None
+        self._orca_pty = None
+        self._orca_lock = threading.Lock()
+        self._orca_bytes = b""
 
     # ---- processes ----
 
@@ -94,7 +100,14 @@ class Session:
         wait_for(lambda: self._a11y_bus_address(), 10, "the accessibility bus")
 
         if self.with_orca:
-            self._start(["orca", "--replace", "--debug-file=" + self.orca_log],
+            # Orca writes its debug log through a buffer that fills before it is written out;
+            # to a terminal it writes each line at once. So the log goes to a pseudo-terminal,
+            # whose other end is copied into the log file as it comes.
+            master, slave = pty.openpty()
+            tty.setraw(slave)
+            self._orca_pty = (master, slave)
+            threading.Thread(target=self._copy_orca_log, args=(master,), daemon=True).start()
+            self._start(["orca", "--replace", "--debug-file=" + os.ttyname(slave)],
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_for(lambda: "SPEECH OUTPUT" in self.orca_text() or "Orca" in self.orca_text(),
                      30, "Orca to start")
@@ -132,6 +145,10 @@ class Session:
                     pass
                 p.wait()
         self.processes = []
+        if self._orca_pty:
+            for fd in self._orca_pty:
+                os.close(fd)
+            self._orca_pty = None
         if os.environ.get("FEUILLE_KEEP_A11Y_HOME"):
             print("session files kept in", self.home)
         else:
@@ -139,12 +156,23 @@ class Session:
 
     # ---- Orca ----
 
+    def _copy_orca_log(self, master):
+        with open(self.orca_log, "ab") as log:
+            while True:
+                try:
+                    chunk = os.read(master, 65536)
+                except OSError:
+                    return
+                if not chunk:
+                    return
+                log.write(chunk)
+                log.flush()
+                with self._orca_lock:
+                    self._orca_bytes += chunk
+
     def orca_text(self):
-        try:
-            with open(self.orca_log, encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except FileNotFoundError:
-            return ""
+        with self._orca_lock:
+            return self._orca_bytes.decode("utf-8", errors="replace")
 
     # ---- keys ----
 

@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+"""Drives the program through the accessibility bus as a voice-control or automation tool
+does, in a private desktop session, and checks that what it sets reaches the sheet's rules:
+texts through EditableText, values through Value, the spin boxes' Increase and Decrease
+actions, and button presses, also while the error box is open.
+
+Usage: atspi_check.py PROGRAM. Exit status 0 when every check held.
+"""
+import os
+import subprocess
+import sys
+
+from a11y_session import Failure, Session, wait_for
+
+TIMEOUT = 20
+
+
+def client():
+    """Runs inside the session (the bus address comes from the environment)."""
+    import pyatspi
+
+    def application():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Feuille":
+                return app
+        return None
+
+    app = wait_for(application, TIMEOUT, "the program on the accessibility bus")
+    wait_for(lambda: app.childCount > 0, TIMEOUT, "the program's window")
+    window = app.getChildAtIndex(0)
+
+    def find(name, root=window):
+        found = pyatspi.findDescendant(root, lambda o: o is not None and o.name == name)
+        if found is None:
+            raise Failure("no accessible object named %r" % name)
+        return found
+
+    def text_of(obj):
+        return obj.queryText().getText(0, -1)
+
+    def action(obj, name):
+        a = obj.queryAction()
+        for i in range(a.nActions):
+            if a.getName(i).lower() == name.lower():
+                return a.doAction(i)
+        raise Failure("%s has no action %r (it has %s)" % (obj.name, name,
+                      [a.getName(i) for i in range(a.nActions)]))
+
+    def expect(obj, text, what):
+        try:
+            wait_for(lambda: text_of(obj) == text, TIMEOUT, what)
+        except Failure:
+            raise Failure("%s: %s shows %r, not %r" % (what, obj.name, text_of(obj), text))
+        print("%-48s %s = %r" % (what + ":", obj.name, text), flush=True)
+
+    karma, force, agilite = find("Points de Karma"), find("FORCE"), find("AGILITE")
+    pool, total, message = find("Nombre de points à répartir"), find("TOTAL"), find("Message")
+
+    force.queryEditableText().setTextContents("5")
+    expect(force, "0", "FORCE set past an empty pool is stepped back")
+    expect(message, "Vous ne pouvez pas dépasser 0", "with the guard's sentence")
+
+    action(find("Bushi"), "Toggle")
+    expect(pool, "95", "Bushi pressed")
+    karma.queryEditableText().setTextContents("12")
+    expect(pool, "107", "karma set as text: the pool follows")
+    karma.queryValue().currentValue = 20
+    expect(pool, "115", "karma set as value: the pool follows")
+
+    force.queryEditableText().setTextContents("30")
+    expect(total, "30", "FORCE set as text: TOTAL follows")
+    agilite.queryValue().currentValue = 40
+    expect(total, "70", "AGILITE set as value: TOTAL follows")
+    action(force, "Increase")
+    expect(force, "31", "FORCE's Increase action")
+    expect(total, "71", "and TOTAL follows")
+    action(force, "Decrease")
+    action(force, "Decrease")
+    expect(force, "29", "FORCE's Decrease action, twice")
+    find("VITESSE").queryValue().currentValue = 40
+    expect(find("VITESSE"), "40", "VITESSE set as value within the pool")
+    find("SANTE").queryValue().currentValue = 40
+    expect(find("SANTE"), "6", "SANTE set as value past the pool is stepped back")
+    expect(message, "Vous ne pouvez pas dépasser 115", "with the guard's sentence")
+    if abs(force.queryValue().currentValue - 29) > 1e-9:
+        raise Failure("FORCE's value reads %r" % force.queryValue().currentValue)
+
+    # TOTAL set to letters: the computation finds them and stops with the error box.
+    action(find("Tirer la caste ainsi que l'âge ?"), "Press")
+    wait_for(lambda: text_of(find("Caste de naissance")) != "?", TIMEOUT, "the draw")
+    total.queryEditableText().setTextContents("abc")
+    compute = find("Calculer les compétences ?")
+    action(compute, "Press")
+    sentence = "'abc' n'est pas une valeur entière correcte."
+
+    def boxes():
+        return [w for w in app if w is not None and w.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                and pyatspi.findDescendant(w, lambda o: o is not None and o.name == sentence)]
+
+    wait_for(boxes, TIMEOUT, "the error box")
+    print("%-48s %r" % ("TOTAL set to letters, compute: the error box:", sentence), flush=True)
+
+    # The box blocks the mouse and keys, not the bus: presses while it is open start nothing.
+    for _ in range(20):
+        action(compute, "Press")
+        action(find("Tirer la caste ainsi que l'âge ?"), "Press")
+    import time
+    time.sleep(1)
+    if len(boxes()) != 1:
+        raise Failure("%d error boxes open after presses through the bus" % len(boxes()))
+    print("%-48s %s" % ("40 presses while the box is open:", "still one box"), flush=True)
+    action(find("OK", boxes()[0]), "Press")
+    wait_for(lambda: not boxes(), TIMEOUT, "the error box to close")
+    return 0
+
+
+def main(program):
+    with Session(program) as s:
+        out = subprocess.run([sys.executable, os.path.abspath(__file__), "--client"], env=s.env)
+        return out.returncode
+
+
+if __name__ == "__main__":
+    try:
+        if sys.argv[1] == "--client":
+            sys.exit(client())
+        sys.exit(main(sys.argv[1]))
+    except Failure as e:
+        print("FAIL:", e, file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,293 @@
+// The sheet as assistive tools meet it, offscreen: texts and values set through Qt's
+// accessibility interfaces reach the rules exactly as typing does, and the rules' feedback is
+// handed to screen readers as a notification. The real screen reader is tested in tests/a11y.
+#include "feuille.h"
+
+#include "control_names.h"
+
+#include "caste.h"
+#include "profession.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace feuille;
+using namespace feuille::testing;
+
+namespace {
+
+struct FixedRandom final : RandomSource {
+    int roll = 12; // "Samouraï", rank "M"
+    void seedFromTimeOfDay() override { }
+    int random(int n) override { return n == 100 ? roll - 1 : 2; } // age 18
+};
+
+// Counts the times a widget is shown: each show of the notification is one announcement.
+class ShowCounter final : public QObject {
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void textsSetFromOutside_data();
+    void textsSetFromOutside();
+    void totalSetFromOutsideIsComputed();
+    void valueInterface();
+    void announcements_data();
+    void announcements();
+    void sameSentenceIsAnnouncedAgain();
+
+private:
+    QWidget* control(const QString& name) const;
+    QAccessibleInterface* accessible(const QString& name) const;
+    QString shown(const QString& name) const;
+    QString announced() const;
+    void play(const QStringList& steps);
+    void settle();
+
+    TFeuille* window_ = nullptr;
+    FixedRandom* random_ = nullptr;
+};
+
+void AccessibilityTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    auto random = std::make_unique<FixedRandom>();
+    random_ = random.get();
+    window_ = new TFeuille(std::move(random));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+}
+
+void AccessibilityTest::cleanup()
+{
+    delete window_;
+    window_ = nullptr;
+}
+
+QWidget* AccessibilityTest::control(const QString& name) const
+{
+    auto* w = window_->findChild<QWidget*>(name);
+    if (!w)
+        qFatal("no control named %s", qPrintable(name));
+    return w;
+}
+
+QAccessibleInterface* AccessibilityTest::accessible(const QString& name) const
+{
+    return QAccessible::queryAccessibleInterface(control(name));
+}
+
+QString AccessibilityTest::shown(const QString& name) const
+{
+    QWidget* w = control(name);
+    if (auto* radio = qobject_cast<QRadioButton*>(w))
+        return radio->isChecked() ? u"checked"_s : u"unchecked"_s;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        return spin->text();
+    return static_cast<QLineEdit*>(w)->text();
+}
+
+// What the notification object last told screen readers.
+QString AccessibilityTest::announced() const
+{
+    QAccessibleInterface* a = accessible(u"Annonce"_s);
+    return a->role() == QAccessible::Notification ? a->text(QAccessible::Name) : u"(not a notification)"_s;
+}
+
+// Texts set from outside an event are taken once control is back in the event loop.
+void AccessibilityTest::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// One step per entry: "click NAME" with the mouse, or, as an assistive tool would through the
+// editable-text interface, "set NAME TEXT" (the whole text), "insert NAME OFFSET TEXT",
+// "delete NAME FROM TO".
+void AccessibilityTest::play(const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        const QString& action = words.at(0);
+        const QString& name = words.at(1);
+        if (action == u"click") {
+            QTest::mouseClick(control(name), Qt::LeftButton);
+            settle();
+            continue;
+        }
+        QAccessibleEditableTextInterface* edit = accessible(name)->editableTextInterface();
+        QVERIFY2(edit, qPrintable(name));
+        if (action == u"set") // what the accessibility bus's SetTextContents does
+            edit->replaceText(0, accessible(name)->textInterface()->characterCount(), words.mid(2).join(u' '));
+        else if (action == u"insert")
+            edit->insertText(words.at(2).toInt(), words.mid(3).join(u' '));
+        else if (action == u"delete")
+            edit->deleteText(words.at(2).toInt(), words.at(3).toInt());
+        else
+            QFAIL(qPrintable(u"unknown step: "_s + step));
+        settle();
+    }
+}
+
+// Each row: what the tool did, then what the controls show and the record holds.
+void AccessibilityTest::textsSetFromOutside_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("karma set: the pool follows")
+        << QStringList { u"click RadioButton1"_s, u"set SpinEdit7 12"_s } << QStringList { u"SpinEdit7=12"_s, u"Edit2=107"_s };
+    QTest::newRow("karma edited in place: the pool follows each edit")
+        << QStringList { u"click RadioButton1"_s, u"insert SpinEdit7 0 12"_s, u"delete SpinEdit7 1 3"_s }
+        << QStringList { u"SpinEdit7=1"_s, u"Edit2=96"_s };
+    QTest::newRow("FORCE set within the pool: TOTAL follows")
+        << QStringList { u"click RadioButton5"_s, u"set SpinEdit6 30"_s } << QStringList { u"SpinEdit6=30"_s, u"Edit183=30"_s };
+    QTest::newRow("FORCE set past the pool: stepped back")
+        << QStringList { u"set SpinEdit6 5"_s }
+        << QStringList { u"SpinEdit6=0"_s, u"Edit183=0"_s, u"Edit194=Vous ne pouvez pas dépasser 0"_s };
+    QTest::newRow("a spin text out of the bounds stays until the box is left")
+        << QStringList { u"click RadioButton5"_s, u"set SpinEdit5 55"_s } << QStringList { u"SpinEdit5=55"_s, u"Edit183=55"_s };
+    QTest::newRow("letters set into a spin box are taken back")
+        << QStringList { u"click RadioButton5"_s, u"set SpinEdit6 7"_s, u"insert SpinEdit6 1 x"_s }
+        << QStringList { u"SpinEdit6=7"_s, u"Edit183=7"_s };
+    QTest::newRow("a field keeps the text set")
+        << QStringList { u"set EditCaste Heimin"_s, u"insert Edit194 0 Note : "_s }
+        << QStringList { u"EditCaste=Heimin"_s, u"Edit194=Note : "_s + qs(kStartMessage) };
+}
+
+void AccessibilityTest::textsSetFromOutside()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    play(steps);
+    for (const QString& e : expected) {
+        const QString name = e.section(u'=', 0, 0);
+        QCOMPARE(name + u'=' + shown(name), e);
+    }
+    // The record holds what the controls show.
+    for (int s = 0; s < kSpinCount; ++s)
+        QCOMPARE(shown(qs(kSpins[s].control)), qs(window_->sheet().spinText(static_cast<Spin>(s))));
+    for (int f = 0; f < kFieldCount; ++f)
+        QCOMPARE(shown(qs(kFields[f].control)), qs(window_->sheet().field(static_cast<Field>(f))));
+}
+
+// The computation reads TOTAL back: a text set from outside is what it finds.
+void AccessibilityTest::totalSetFromOutsideIsComputed()
+{
+    play({ u"click Button3"_s, u"set Edit183 abc"_s });
+    QString text;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
+    QCOMPARE(text, u"'abc' n'est pas une valeur entière correcte."_s);
+}
+
+void AccessibilityTest::valueInterface()
+{
+    for (const SpinInfo& s : kSpins) {
+        QAccessibleValueInterface* v = accessible(qs(s.control))->valueInterface();
+        QVERIFY2(v, s.control.data());
+        QCOMPARE(v->currentValue(), QVariant(0));
+        QCOMPARE(v->minimumValue(), QVariant(s.lower));
+        QCOMPARE(v->maximumValue(), QVariant(s.upper));
+        QCOMPARE(v->minimumStepSize(), QVariant(1));
+    }
+    QAccessibleValueInterface* force = accessible(u"SpinEdit6"_s)->valueInterface();
+    QAccessibleValueInterface* karma = accessible(u"SpinEdit7"_s)->valueInterface();
+
+    // No pool yet: the guard steps the value back at once.
+    force->setCurrentValue(5);
+    QCOMPARE(shown(u"SpinEdit6"_s), u"0"_s);
+    QCOMPARE(shown(u"Edit194"_s), u"Vous ne pouvez pas dépasser 0"_s);
+
+    play({ u"click RadioButton5"_s });
+    force->setCurrentValue(30);
+    QCOMPARE(shown(u"SpinEdit6"_s), u"30"_s);
+    QCOMPARE(shown(u"Edit183"_s), u"30"_s);
+    QCOMPARE(force->currentValue(), QVariant(30));
+    force->setCurrentValue(99); // within the bounds, as the box's arrows would stop
+    QCOMPARE(shown(u"SpinEdit6"_s), u"40"_s);
+    QCOMPARE(shown(u"Edit183"_s), u"40"_s);
+    karma->setCurrentValue(7);
+    QCOMPARE(shown(u"Edit2"_s), u"107"_s);
+
+    // A text typed out of the bounds reads as the bound it stands for.
+    play({ u"set SpinEdit5 55"_s });
+    QCOMPARE(accessible(u"SpinEdit5"_s)->valueInterface()->currentValue(), QVariant(40));
+}
+
+void AccessibilityTest::announcements_data()
+{
+    QTest::addColumn<int>("roll");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the guard's refusal") << 12 << QStringList { u"set SpinEdit6 5"_s } << u"Vous ne pouvez pas dépasser 0"_s;
+    QTest::newRow("the draw") << 12 << QStringList { u"click Button3"_s }
+                              << u"Caste de naissance : Samouraï, Rang : Moyen, Age : 18."_s;
+    QTest::newRow("the refused Ninja") << 12 << QStringList { u"click Button3"_s, u"click RadioButton6"_s }
+                                       << qs(kNinjaRefused);
+    QTest::newRow("compute without a caste") << 12 << QStringList { u"click Button1"_s }
+                                             << u"Tirez la caste de votre personnage avant tout !"_s;
+    QTest::newRow("compute with points left") << 12 << QStringList { u"click Button3"_s, u"click RadioButton1"_s, u"click Button1"_s }
+                                              << u"Vous n'avez pas réparti tous vos points !!!"_s;
+}
+
+void AccessibilityTest::announcements()
+{
+    QFETCH(int, roll);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    random_->roll = roll;
+    play(steps);
+    settle();
+    QCOMPARE(announced(), expected);
+    QVERIFY(control(u"Annonce"_s)->isVisible());
+}
+
+// A refusal repeated leaves the message line as it was, but the user must hear it again.
+void AccessibilityTest::sameSentenceIsAnnouncedAgain()
+{
+    ShowCounter counter;
+    control(u"Annonce"_s)->installEventFilter(&counter);
+    QWidget* focused = QApplication::focusWidget();
+    play({ u"set SpinEdit6 5"_s });
+    settle();
+    QCOMPARE(counter.shows, 1);
+    play({ u"set SpinEdit6 3"_s });
+    settle();
+    QCOMPARE(counter.shows, 2);
+    QCOMPARE(announced(), u"Vous ne pouvez pas dépasser 0"_s);
+    QCOMPARE(QApplication::focusWidget(), focused); // spoken without moving the focus
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
