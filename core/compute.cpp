@@ -152,19 +152,23 @@ namespace {
 
 } // namespace
 
+std::string NotAnIntegerSentence(std::string_view text)
+{
+    return "'" + std::string(text) + "' n'est pas une valeur entière correcte.";
+}
+
 ComputeResult ComputeSheet(CharacterSheet& sheet)
 {
     if (sheet.values.casteName.empty()) {
         sheet.setField(Field::Message, kDrawCasteFirst);
-        return { ComputeEnd::NoCaste, {} };
+        return { ComputeEnd::NoCaste, {}, {} };
     }
 
     // The one field read back. A text that is no integer abandons the run before any write.
     const std::string& totalText = sheet.field(Field::Total);
     const std::optional<std::int32_t> total = ParseInteger(totalText);
     if (!total)
-        return { ComputeEnd::Abandoned,
-            "'" + totalText + "' n'est pas une valeur entière correcte." };
+        return { ComputeEnd::Abandoned, NotAnIntegerSentence(totalText), totalText };
 
     // Nothing below writes a spin value, so the attributes read now hold for the whole run.
     const SheetInputs in = ReadInputs(sheet);
@@ -185,7 +189,7 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
     ComputeBugei(sheet, in);
     ComputeFineArts(sheet, in);
     ComputePracticalArtsAndLanguages(sheet, in);
-    return { ComputeEnd::Completed, {} };
+    return { ComputeEnd::Completed, {}, {} };
 }
 
 } // namespace feuille

@@ -14,8 +14,12 @@ enum class ComputeEnd { NoCaste, Abandoned, Completed };
 
 struct ComputeResult {
     ComputeEnd end;
-    std::string error; // for Abandoned: "'<TOTAL text>' n'est pas une valeur entière correcte."
+    std::string error; // for Abandoned: NotAnIntegerSentence(unread)
+    std::string unread; // for Abandoned: the TOTAL text that is no integer
 };
+
+// "'<text>' n'est pas une valeur entière correcte."
+std::string NotAnIntegerSentence(std::string_view text);
 
 ComputeResult ComputeSheet(CharacterSheet& sheet);
 

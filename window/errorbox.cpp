@@ -9,8 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A message box wraps a long text at no less than about half its screen's width, or 500 pixels;
-// the test below wraps narrower and so overestimates the height the box needs.
+// A message box wraps a long text at about half its screen's width, at most 500 pixels less
+// its icon and margins. A word wider than that makes it wrap anywhere at up to the whole
+// screen's width (and a little more, on screens up to 1024 pixels): such a word is cut too.
 QSize textRoom(const QRect& area)
 {
     return { std::max(200, std::min(area.width() / 2, 500) - 100), area.height() / 2 };
@@ -18,8 +19,8 @@ QSize textRoom(const QRect& area)
 
 bool fits(const QString& text, const QFontMetrics& metrics, QSize room)
 {
-    const int flags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
-    return metrics.boundingRect(QRect(0, 0, room.width(), 1 << 24), flags, text).height() <= room.height();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 24), Qt::TextWordWrap, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
 QString cutMiddle(const QString& text, qsizetype kept)
@@ -30,29 +31,29 @@ QString cutMiddle(const QString& text, qsizetype kept)
 
 } // namespace
 
-QString FitSentence(const QString& sentence, const QFont& font, const QRect& area)
+QString FitSentence(const QString& quoted, const Quoting& sentence, const QFont& font, const QRect& area)
 {
     const QFontMetrics metrics(font);
     const QSize room = textRoom(area);
-    if (fits(sentence, metrics, room))
-        return sentence;
-    // The longest cut that fits: the kept characters grow with the height they need.
-    qsizetype low = 0, high = sentence.size() - 1;
+    if (fits(sentence(quoted), metrics, room))
+        return sentence(quoted);
+    // The longest cut that fits: the kept characters grow with the room they need.
+    qsizetype low = 0, high = quoted.size() - 1;
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (fits(cutMiddle(sentence, mid), metrics, room))
+        if (fits(sentence(cutMiddle(quoted, mid)), metrics, room))
             low = mid;
         else
             high = mid - 1;
     }
-    return cutMiddle(sentence, low);
+    return sentence(cutMiddle(quoted, low));
 }
 
-void ShowErrorBox(QWidget* parent, const QString& title, const QString& sentence)
+void ShowErrorBox(QWidget* parent, const QString& title, const QString& quoted, const Quoting& sentence)
 {
     QMessageBox box(QMessageBox::Critical, title, {}, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    box.setText(screen ? FitSentence(sentence, box.font(), screen->availableGeometry()) : sentence);
+    box.setText(screen ? FitSentence(quoted, sentence, box.font(), screen->availableGeometry()) : sentence(quoted));
     box.exec();
 }

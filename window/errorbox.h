@@ -1,17 +1,22 @@
-// The one error box of the sheet: a modal message with an OK button that shows its sentence as
-// plain text (the sentence quotes what the user typed, which must never be read as markup) and
-// always fits its screen.
+// The sheet's one error box: a modal message with an OK button. Its sentence quotes what the user
+// typed, which is shown as plain text (never read as markup) and cut in the middle when the
+// whole sentence would not fit the screen.
 #pragma once
 
 #include <QString>
+
+#include <functional>
 
 class QFont;
 class QRect;
 class QWidget;
 
-// Shows the box over `parent` and returns when the user has closed it.
-void ShowErrorBox(QWidget* parent, const QString& title, const QString& sentence);
+// Builds the sentence that quotes a text.
+using Quoting = std::function<QString(const QString& quoted)>;
 
-// The sentence itself when its wrapped lines fit in `area` with room to spare; otherwise the
-// sentence with its middle cut out and an ellipsis in its place, as long as it can be.
-QString FitSentence(const QString& sentence, const QFont& font, const QRect& area);
+// Shows the box over `parent` and returns when the user has closed it.
+void ShowErrorBox(QWidget* parent, const QString& title, const QString& quoted, const Quoting& sentence);
+
+// The sentence about `quoted` when it fits in `area` with room to spare; otherwise the sentence
+// about `quoted` with its middle cut out and an ellipsis in its place, as long as it can be.
+QString FitSentence(const QString& quoted, const Quoting& sentence, const QFont& font, const QRect& area);

@@ -7,6 +7,7 @@
 #include "profession.h"
 #include "spinedit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include <QShortcut>
 #include <QWheelEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using feuille::Field;
@@ -95,6 +98,13 @@ TFeuille::~TFeuille()
 }
 
 QString TFeuille::programName() { return u"Feuille"_s; }
+
+void TFeuille::prepareApplication()
+{
+    QApplication::setApplicationName(programName());
+    QGuiApplication::setDesktopFileName(u"feuille"_s);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
 
 void TFeuille::showCentredAndMaximised()
 {
@@ -217,7 +227,8 @@ void TFeuille::Button1Click()
     if (result.end != feuille::ComputeEnd::Abandoned)
         return;
     const QScopedValueRollback open(errorBoxOpen_, true);
-    ShowErrorBox(this, programName(), QString::fromStdString(result.error));
+    ShowErrorBox(this, programName(), QString::fromStdString(result.unread),
+        [](const QString& text) { return QString::fromStdString(feuille::NotAnIntegerSentence(text.toStdString())); });
 }
 
 QString TFeuille::fieldName(Field f)
@@ -265,11 +276,25 @@ void TFeuille::textChanged(TextRef which, const std::string& text)
     }
 }
 
+void TFeuille::focusCheckedProfession()
+{
+    const auto* focused = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    if (!focused || std::ranges::find(form_.professions, focused) == form_.professions.end())
+        return;
+    if (QAbstractButton* checked = form_.professionGroup->checkedButton(); checked && checked != focused)
+        checked->setFocus(Qt::OtherFocusReason);
+}
+
 void TFeuille::professionChanged(Profession now)
 {
     const QScopedValueRollback mirroring(mirroringProfession_, true);
     if (now != Profession::None) {
         form_.button(now)->setChecked(true);
+        // A refused choice brings the earlier button back, and the focus must follow it from
+        // the refused one, or the arrow keys would only move the focus from there and never
+        // choose again. The arrow keys move the focus after the click they make: look once the
+        // event is over.
+        QMetaObject::invokeMethod(this, &TFeuille::focusCheckedProfession, Qt::QueuedConnection);
         return;
     }
     // An exclusive group cannot uncheck its last button: lift the rule for a moment.

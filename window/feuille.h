@@ -38,6 +38,11 @@ public:
 
     static QString programName();
 
+    // What the program sets on its application before making the window: its name, its desktop
+    // entry, and the left-to-right direction of this French sheet, whatever Qt's -reverse
+    // option or a locale asked (every painter, the error box's too, starts in that direction).
+    static void prepareApplication();
+
     // The record the controls show, read-only: tests compare it with the screen.
     const feuille::CharacterSheet& sheet() const { return sheet_; }
 
@@ -52,6 +57,7 @@ protected:
 private:
     void textChanged(feuille::TextRef which, const std::string& text) override;
     void professionChanged(feuille::Profession now) override;
+    void focusCheckedProfession();
 
     void wire();
     // Runs a user action's rule, then announces what it wrote in the message line.

@@ -3,13 +3,10 @@
 
 #include <QApplication>
 
-using namespace Qt::StringLiterals;
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(TFeuille::programName());
-    QGuiApplication::setDesktopFileName(u"feuille"_s);
+    TFeuille::prepareApplication();
     TFeuille window;
     window.showCentredAndMaximised();
     return QApplication::exec();

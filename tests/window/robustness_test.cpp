@@ -1,0 +1,248 @@
+// The sheet against hostile input, offscreen: presses through the accessibility interface while
+// the error box is open, typed texts that look like markup or fill the screen, Qt's -reverse,
+// the fonts it depends on, and the arrow keys after a refused Ninja.
+#include "feuille.h"
+
+#include "caste.h"
+#include "form.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct FixedRandom final : feuille::RandomSource {
+    int roll = 12; // "Samouraï", rank "M"
+    void seedFromTimeOfDay() override { }
+    int random(int n) override { return n == 100 ? roll - 1 : 2; }
+};
+
+QList<QMessageBox*> openBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+} // namespace
+
+class RobustnessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pressesWhileTheBoxIsOpen();
+    void boxShowsPlainText_data();
+    void boxShowsPlainText();
+    void longTextFitsTheScreen();
+    void fontFaces();
+    void reverseOptionKeepsTheLayout();
+    void arrowKeysAfterARefusedNinja();
+
+private:
+    QWidget* control(const QString& name) const;
+    QString text(const QString& name) const { return static_cast<QLineEdit*>(control(name))->text(); }
+    // Puts `total` into TOTAL as a user would (pasted), clicks compute and returns what the box
+    // showed; `inBox` runs while it is open.
+    QMessageBox* computeWithTotal(const QString& total, const std::function<void(QMessageBox*)>& inBox);
+
+    TFeuille* window_ = nullptr;
+    FixedRandom* random_ = nullptr;
+};
+
+void RobustnessTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    auto random = std::make_unique<FixedRandom>();
+    random_ = random.get();
+    window_ = new TFeuille(std::move(random));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+}
+
+void RobustnessTest::cleanup()
+{
+    delete window_;
+    window_ = nullptr;
+}
+
+QWidget* RobustnessTest::control(const QString& name) const
+{
+    auto* w = window_->findChild<QWidget*>(name);
+    if (!w)
+        qFatal("no control named %s", qPrintable(name));
+    return w;
+}
+
+QMessageBox* RobustnessTest::computeWithTotal(const QString& total, const std::function<void(QMessageBox*)>& inBox)
+{
+    QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
+    QApplication::clipboard()->setText(total);
+    QWidget* field = control(u"Edit183"_s);
+    field->setFocus(Qt::TabFocusReason);
+    static_cast<QLineEdit*>(field)->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+
+    bool seen = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        const QList<QMessageBox*> boxes = openBoxes();
+        if (boxes.isEmpty())
+            return;
+        poll.stop();
+        seen = true;
+        inBox(boxes.first());
+        if (QMessageBox* box = openBoxes().value(0))
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    poll.start(10);
+    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
+    if (!seen)
+        qWarning("no error box");
+    return nullptr;
+}
+
+// The box blocks the mouse and the keys, not the accessibility interface: each press of a
+// button through it used to start a computation, and a box, inside the one already open.
+void RobustnessTest::pressesWhileTheBoxIsOpen()
+{
+    int boxes = 0;
+    QString caste;
+    computeWithTotal(u"x"_s, [&](QMessageBox*) {
+        random_->roll = 90; // a new draw would show "Eta (Ninja?)"
+        for (const QString& name : { u"Button1"_s, u"Button3"_s }) {
+            QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(control(name))->actionInterface();
+            QVERIFY(actions);
+            for (int i = 0; i < 20; ++i)
+                actions->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QTest::qWait(300); // a press clicks after a short animation
+        boxes = static_cast<int>(openBoxes().size());
+        caste = text(u"EditCaste"_s);
+    });
+    QCOMPARE(boxes, 1);
+    QCOMPARE(caste, u"Samouraï"_s);
+    QVERIFY(openBoxes().isEmpty());
+
+    // Once it is closed the buttons work again.
+    QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
+    QCOMPARE(text(u"EditCaste"_s), u"Eta (Ninja?)"_s);
+}
+
+void RobustnessTest::boxShowsPlainText_data()
+{
+    QTest::addColumn<QString>("total");
+    QTest::newRow("bold") << u"<b>105</b>"_s;
+    QTest::newRow("link to a file") << u"<a href=\"file:///etc/hostname\">105</a>"_s;
+    QTest::newRow("picture from disk") << u"<img src=\"/usr/share/pixmaps/debian-logo.png\">"_s;
+    QTest::newRow("entity") << u"&lt;105&amp;"_s;
+}
+
+void RobustnessTest::boxShowsPlainText()
+{
+    QFETCH(QString, total);
+    QString shown;
+    Qt::TextFormat format = Qt::RichText;
+    computeWithTotal(total, [&](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        QVERIFY(label);
+        shown = label->text();
+        format = label->textFormat();
+    });
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, u"'"_s + total + u"' n'est pas une valeur entière correcte."_s);
+}
+
+// The longest text a line edit takes: the box must still fit the screen, its OK button in reach.
+void RobustnessTest::longTextFitsTheScreen()
+{
+    const QString words = u"12345 "_s.repeated(6000).left(32767);
+    for (const QString& total : { words, u"1"_s.repeated(32767) }) {
+        QRect box, screen;
+        QString shown;
+        computeWithTotal(total, [&](QMessageBox* b) {
+            box = b->frameGeometry();
+            screen = b->screen()->availableGeometry();
+            shown = b->text();
+        });
+        QVERIFY2(screen.contains(box), qPrintable(u"box %1x%2 on a screen of %3x%4"_s.arg(box.width()).arg(box.height()).arg(screen.width()).arg(screen.height())));
+        QVERIFY(shown.startsWith(u"'"_s + total.left(20)));
+        QVERIFY(shown.endsWith(total.right(5) + u"' n'est pas une valeur entière correcte."_s));
+        QVERIFY(shown.contains(u'…'));
+        QVERIFY(shown.size() < total.size());
+    }
+}
+
+// The layout was drawn for Arial's and Times New Roman's metrics, which Liberation Sans and
+// Liberation Serif have; any other face pushes captions into their boxes.
+void RobustnessTest::fontFaces()
+{
+    QCOMPARE(QFontInfo(SystemFont()).family(), u"Liberation Sans"_s);
+    QCOMPARE(QFontInfo(window_->font()).family(), u"Liberation Sans"_s);
+    QCOMPARE(QFontInfo(control(u"SpinEdit6"_s)->font()).family(), u"Liberation Sans"_s);
+    QCOMPARE(QFontInfo(QFont(u"Times New Roman"_s)).family(), u"Liberation Serif"_s);
+}
+
+// Qt's -reverse sets the application right to left before the program starts: the sheet must
+// look exactly as it does left to right, captions beside their own boxes.
+void RobustnessTest::reverseOptionKeepsTheLayout()
+{
+    const QImage leftToRight = window_->grab().toImage();
+    window_->hide();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TFeuille::prepareApplication();
+    auto reversed = std::make_unique<TFeuille>(std::make_unique<FixedRandom>());
+    reversed->show();
+    QVERIFY(QTest::qWaitForWindowActive(reversed.get()));
+    const QImage rightToLeft = reversed->grab().toImage();
+    for (const auto* radio : reversed->findChildren<QRadioButton*>())
+        QVERIFY(radio->isLeftToRight());
+    QCOMPARE(rightToLeft.size(), leftToRight.size());
+    QRect differs;
+    for (int y = 0; y < rightToLeft.height(); ++y)
+        for (int x = 0; x < rightToLeft.width(); ++x)
+            if (rightToLeft.pixel(x, y) != leftToRight.pixel(x, y))
+                differs |= QRect(x, y, 1, 1);
+    QVERIFY2(differs.isNull(), qPrintable(u"the sheet under -reverse differs in %1,%2 %3x%4"_s.arg(differs.x()).arg(differs.y()).arg(differs.width()).arg(differs.height())));
+}
+
+// A refused Ninja checks the earlier button again; the focus must go back to it, or the arrow
+// keys only move the focus from the refused button and never choose again.
+void RobustnessTest::arrowKeysAfterARefusedNinja()
+{
+    QTest::mouseClick(control(u"RadioButton1"_s), Qt::LeftButton); // Bushi, beside Ninja
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // onto Ninja: refused
+    QVERIFY(static_cast<QRadioButton*>(control(u"RadioButton1"_s))->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), control(u"RadioButton1"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // Shugenja, above Bushi
+    QVERIFY(static_cast<QRadioButton*>(control(u"RadioButton2"_s))->isChecked());
+    QCOMPARE(text(u"Edit2"_s), u"80"_s);
+
+    // With no earlier choice the focus stays on the refused button.
+    window_->findChild<QWidget*>(u"Button3"_s)->setFocus();
+    cleanup();
+    init();
+    control(u"RadioButton6"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!static_cast<QRadioButton*>(control(u"RadioButton6"_s))->isChecked());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), control(u"RadioButton6"_s));
+}
+
+QTEST_MAIN(RobustnessTest)
+#include "robustness_test.moc"
