@@ -69,16 +69,19 @@ def main(program):
         else:
             raise Failure("every draw gave the caste Eta")
 
-        # Bushi, then Ninja, which the caste forbids: Bushi stays chosen.
+        # Bushi, then Ninja, which the caste forbids: Bushi stays chosen, and the focus goes back
+        # to it, so the arrows go on choosing.
         keys("Tab", "Tab")
         say.expect(r"^Shugenja\.", "into the profession group")
         keys("Down")
         say.expect(r"^Bushi\.", "on Bushi")
         keys("space")
-        keys("Right")
-        say.expect(r"^Ninja\.", "on Ninja")
-        keys("space")
+        say.expect(r"^selected$", "Bushi chosen")
+        keys("Right")  # the arrow keys choose as they move: Ninja, refused
         say.expect(r"ATTENTION, il faut être de naissance Ninja !!!", "the refused Ninja")
+        keys("Up")  # from Bushi, chosen again and focused again: Shugenja above it
+        say.expect(r"^Shugenja\.", "on Shugenja")
+        say.expect(r"^selected radio button$", "Shugenja chosen")
 
         # Compute with all the points left.
         keys("Tab", *(["Tab"] * 6))
