@@ -13,6 +13,7 @@
 #include "text.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,11 +36,13 @@ using namespace feuille::testing;
 
 namespace {
 
-// Texts typed into spin boxes and fields, good and bad alike.
+// Texts typed into spin boxes and fields, good and bad alike, markup too.
 const QStringList kTypedTexts { u"55"_s, u"-3"_s, u"3.5"_s, u"2147483648"_s, u"$1F"_s, u"abc"_s, u""_s, u"07"_s,
-    u"+7"_s, u" 5"_s, u"5 "_s, u"-"_s, u"12"_s, u"40"_s, u"0"_s, u"99999999999"_s, u"1,5"_s };
+    u"+7"_s, u" 5"_s, u"5 "_s, u"-"_s, u"12"_s, u"40"_s, u"0"_s, u"99999999999"_s, u"1,5"_s, u"<b>5</b>"_s,
+    u"<img src=x>"_s, u"1<2"_s, u"&amp;"_s };
 // TOTAL texts the computation cannot read: each opens the error box.
-const QStringList kBadTotals { u"12a"_s, u""_s, u"abc"_s, u"3.5"_s, u"-"_s, u"$"_s, u"2147483648"_s, u"5 "_s, u" "_s };
+const QStringList kBadTotals { u"12a"_s, u""_s, u"abc"_s, u"3.5"_s, u"-"_s, u"$"_s, u"2147483648"_s, u"5 "_s, u" "_s,
+    u"<b>105</b>"_s, u"<a href=\"file:///etc/hostname\">105</a>"_s, u"<table><tr><td>1"_s, u"&lt;"_s };
 // Printable keys: digits, signs, separators, letters and a non-ASCII one.
 const QString kPrintable = u"0123456789+-.,$ aAzxF\u00e9"_s;
 
@@ -187,10 +190,65 @@ private:
             clickButton(drawButton_);
         else if (kind < 94)
             clickButton(computeButton_);
-        else if (kind < 97)
+        else if (kind < 96)
             radioClick();
+        else if (kind < 98)
+            assistive();
         else
             errorBox();
+    }
+
+    // What an assistive tool does through the accessibility interface, which the error box
+    // does not block: a button pressed, a radio button toggled, a spin box's value set, a text
+    // set. A press clicks after a short animation, so its click lands among the next events;
+    // in the error box, whose events pass quickly, it is waited for.
+    void assistive()
+    {
+        switch (pick(5)) {
+        case 0:
+        case 1: {
+            QWidget* button = pick(2) ? drawButton_ : computeButton_;
+            event(u"press "_s + button->objectName() + u" through the accessibility interface"_s, [&] {
+                QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                if (QApplication::activeModalWidget())
+                    QTest::qWait(150);
+            });
+            break;
+        }
+        case 2: {
+            QWidget* radio = radios_.at(pick(static_cast<int>(radios_.size()))).button;
+            event(u"toggle "_s + radio->objectName() + u" through the accessibility interface"_s,
+                [&] { QAccessible::queryAccessibleInterface(radio)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction()); });
+            break;
+        }
+        case 3: {
+            QAbstractSpinBox* spin = spins_.at(pick(kSpinCount));
+            const int value = pick(60) - 5;
+            event(u"set %1's value to %2 through the accessibility interface"_s.arg(spin->objectName()).arg(value), [&] {
+                QAccessible::queryAccessibleInterface(spin)->valueInterface()->setCurrentValue(value);
+            });
+            break;
+        }
+        default: {
+            QWidget* w = pick(3) == 0 ? spins_.at(pick(kSpinCount)) : pickOf(clickable_);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            if (!a->editableTextInterface())
+                return; // a picture or a marker
+            const QString text = pickOf(kTypedTexts);
+            event(u"set %1's text to '%2' through the accessibility interface"_s.arg(w->objectName(), text), [&] {
+                a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+                QCoreApplication::processEvents(); // set from outside any event: taken on the next turn
+            });
+        }
+        }
+    }
+
+    static int openBoxes()
+    {
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox*>(w) && w->isVisible();
+        return open;
     }
 
     QWindow* mainWindow() const { return window_->windowHandle(); }
@@ -374,9 +432,12 @@ private:
         if (box->text() != expected)
             fail(u"the error box says '%1', not '%2'"_s.arg(box->text(), expected));
         for (int n = pick(5); n > 0 && isOpen() && failure_.isEmpty(); --n) {
-            switch (pick(4)) {
+            switch (pick(5)) {
             case 0:
                 clickAnywhere();
+                break;
+            case 4:
+                assistive();
                 break;
             case 1:
                 clickControl();
@@ -464,6 +525,10 @@ private:
 
     void check(const QString& what)
     {
+        if (const int boxes = openBoxes(); boxes > 1) {
+            fail(u"%1 error boxes are open (after %2)"_s.arg(boxes).arg(what));
+            return;
+        }
         const CharacterSheet& sheet = window_->sheet();
         for (const Text& t : texts_) {
             const QString expected = QString::fromStdString(sheet.text(t.ref));
