@@ -1,21 +1,30 @@
 # Thin wrapper over CMake presets. `make run` builds and starts the program, `make test` builds
-# and runs the tests; both first install any missing Debian package.
+# and runs the tests; each target first installs the Debian packages its purpose needs
+# (scripts/install-deps.sh).
 PRESET ?= default
 JOBS ?= $(shell nproc)
+# What `build` installs first; the screenshot and the benchmarks need less than the tests.
+DEPS ?= test
+PROGRAM_DEPS ?= run
 
-.PHONY: all deps build run test test-asan bench fuzz soak screenshot clean
+.PHONY: all build program run test test-asan bench fuzz soak screenshot clean
 
 all: build
 
-deps:
-	@bash scripts/install-deps.sh
-
-build: deps
+build:
+	@bash scripts/install-deps.sh $(DEPS)
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-run: build
-	build/$(PRESET)/window/feuille
+# The program alone (no test framework needed), as a packager builds it.
+program:
+	@bash scripts/install-deps.sh $(PROGRAM_DEPS)
+	cmake --preset program >/dev/null
+	cmake --build --preset program -j $(JOBS)
+
+run: PROGRAM_DEPS = run
+run: program
+	build/program/window/feuille
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
@@ -23,7 +32,8 @@ test: build
 test-asan:
 	$(MAKE) test PRESET=asan
 
-bench: deps
+bench:
+	@bash scripts/install-deps.sh bench
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
@@ -32,6 +42,7 @@ bench: deps
 # ZOOM=200 (any zoom step) saves the sheet at that zoom as docs/screenshot-200.png.
 ZOOM ?= 100
 SHOT = docs/screenshot$(if $(filter-out 100,$(ZOOM)),-$(ZOOM)).png
+screenshot: DEPS = screenshot
 screenshot: build
 	mkdir -p docs
 	xvfb-run -a -s "-screen 0 $(if $(filter-out 100,$(ZOOM)),2400x2400,1024x864)x24" \
@@ -39,7 +50,8 @@ screenshot: build
 
 # The parse fuzzer, built with clang's libFuzzer: FUZZ_SECONDS of fresh inputs (0: until stopped).
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz:
+	@bash scripts/install-deps.sh fuzz
 	mkdir -p build/fuzz build/fuzz/corpus
 	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
 	  -Icore -Itests fuzz/parse_fuzz.cpp core/text.cpp -o build/fuzz/parse_fuzz
