@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 DEPS ?= test
 PROGRAM_DEPS ?= run
 
-.PHONY: all build program run test test-asan bench fuzz soak screenshot clean
+.PHONY: all build program run test test-asan package test-package bench fuzz soak screenshot icons clean
 
 all: build
 
@@ -32,6 +32,18 @@ test: build
 test-asan:
 	$(MAKE) test PRESET=asan
 
+# build/program/feuille_<version>_<arch>.deb, from the program's own build.
+package: PROGRAM_DEPS = package
+package: program
+	rm -f build/program/feuille_*.deb
+	cd build/program && cpack -G DEB
+	@ls build/program/feuille_*.deb
+
+# Builds the package, then checks its fields and files, starts the program it holds and runs
+# the desktop, AppStream and Debian checkers over it.
+test-package: package
+	bash tests/package/check-package.sh build/program/feuille_*.deb
+
 bench:
 	@bash scripts/install-deps.sh bench
 	cmake --preset release >/dev/null
@@ -47,6 +59,12 @@ screenshot: build
 	mkdir -p docs
 	xvfb-run -a -s "-screen 0 $(if $(filter-out 100,$(ZOOM)),2400x2400,1024x864)x24" \
 	  build/$(PRESET)/tools/feuille_screenshot $(SHOT) $(ZOOM)
+
+# The PNG icons, remade from the scalable one.
+ICON_SIZES = 16 22 24 32 48 64 128 256
+icons:
+	@bash scripts/install-deps.sh icons
+	for s in $(ICON_SIZES); do rsvg-convert -w $$s -h $$s window/feuille.svg -o window/icons/feuille-$$s.png || exit 1; done
 
 # The parse fuzzer, built with clang's libFuzzer: FUZZ_SECONDS of fresh inputs (0: until stopped).
 FUZZ_SECONDS ?= 60
