@@ -4,10 +4,10 @@
 # and the desktop entry, metainfo, manual page and package passed through their checkers.
 # Usage: check-package.sh build/program/feuille_<version>_<arch>.deb
 set -euo pipefail
-cd "$(dirname "$0")/../.."
 
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 PACKAGE.deb (exactly one)" >&2; exit 2; }
-deb=$1
+deb=$(realpath "$1")
+cd "$(dirname "$0")/../.."
 version=$(sed -n 's/^project(Feuille VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 arch=$(dpkg --print-architecture)
 failures=0
@@ -86,10 +86,14 @@ step "appstreamcli validate --no-net"
 appstreamcli validate --no-net --explain "$work/usr/share/metainfo/org.example.feuille.metainfo.xml" || fail "metainfo"
 
 step "manual page"
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/usr/share/man/man6/feuille.6.gz" 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || fail "man: $man_warnings"
-LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$work/usr/share/man/man6/feuille.6.gz" 2>/dev/null | grep -q 'Ctrl+Maj+C' \
-  || fail "the manual page does not mention Ctrl+Maj+C"
+page=$work/usr/share/man/man6/feuille.6.gz
+if [ -f "$page" ]; then
+  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || fail "man cannot show the page"
+  [ -z "$man_warnings" ] || fail "man: $man_warnings"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | grep -q 'Ctrl+Maj+C' || fail "the manual page does not mention Ctrl+Maj+C"
+else
+  fail "no manual page"
+fi
 
 step "lintian"
 lintian --display-info --pedantic --fail-on error "$deb" || fail "lintian reports errors"
