@@ -22,7 +22,6 @@ program:
 	cmake --preset program >/dev/null
 	cmake --build --preset program -j $(JOBS)
 
-run: PROGRAM_DEPS = run
 run: program
 	build/program/window/feuille
 
