@@ -1,21 +1,29 @@
 # Thin wrapper over CMake presets. `make run` builds and starts the program, `make test` builds
-# and runs the tests; both first install any missing Debian package.
+# and runs the tests; each target first installs the Debian packages its purpose needs
+# (scripts/install-deps.sh).
 PRESET ?= default
 JOBS ?= $(shell nproc)
+# What `build` installs first; the screenshot and the benchmarks need less than the tests.
+DEPS ?= test
+PROGRAM_DEPS ?= run
 
-.PHONY: all deps build run test test-asan bench fuzz soak screenshot clean
+.PHONY: all build program run test test-asan package test-package bench fuzz soak screenshot icons clean
 
 all: build
 
-deps:
-	@bash scripts/install-deps.sh
-
-build: deps
+build:
+	@bash scripts/install-deps.sh $(DEPS)
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-run: build
-	build/$(PRESET)/window/feuille
+# The program alone (no test framework needed), as a packager builds it.
+program:
+	@bash scripts/install-deps.sh $(PROGRAM_DEPS)
+	cmake --preset program >/dev/null
+	cmake --build --preset program -j $(JOBS)
+
+run: program
+	build/program/window/feuille
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
@@ -23,7 +31,20 @@ test: build
 test-asan:
 	$(MAKE) test PRESET=asan
 
-bench: deps
+# build/program/feuille_<version>_<arch>.deb, from the program's own build.
+package: PROGRAM_DEPS = package
+package: program
+	rm -f build/program/feuille_*.deb
+	cd build/program && cpack -G DEB
+	@ls build/program/feuille_*.deb
+
+# Builds the package, then checks its fields and files, starts the program it holds and runs
+# the desktop, AppStream and Debian checkers over it.
+test-package: package
+	bash tests/package/check-package.sh build/program/feuille_*.deb
+
+bench:
+	@bash scripts/install-deps.sh bench
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
@@ -32,14 +53,22 @@ bench: deps
 # ZOOM=200 (any zoom step) saves the sheet at that zoom as docs/screenshot-200.png.
 ZOOM ?= 100
 SHOT = docs/screenshot$(if $(filter-out 100,$(ZOOM)),-$(ZOOM)).png
+screenshot: DEPS = screenshot
 screenshot: build
 	mkdir -p docs
 	xvfb-run -a -s "-screen 0 $(if $(filter-out 100,$(ZOOM)),2400x2400,1024x864)x24" \
 	  build/$(PRESET)/tools/feuille_screenshot $(SHOT) $(ZOOM)
 
+# The PNG icons, remade from the scalable one.
+ICON_SIZES = 16 22 24 32 48 64 128 256
+icons:
+	@bash scripts/install-deps.sh icons
+	for s in $(ICON_SIZES); do rsvg-convert -w $$s -h $$s window/feuille.svg -o window/icons/feuille-$$s.png || exit 1; done
+
 # The parse fuzzer, built with clang's libFuzzer: FUZZ_SECONDS of fresh inputs (0: until stopped).
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz:
+	@bash scripts/install-deps.sh fuzz
 	mkdir -p build/fuzz build/fuzz/corpus
 	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
 	  -Icore -Itests fuzz/parse_fuzz.cpp core/text.cpp -o build/fuzz/parse_fuzz

@@ -1,22 +1,46 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the tests and the screenshots need and
-# the machine lacks. Does nothing when everything is already there.
+# Installs, from Debian's packages, what one purpose needs and the machine lacks; does nothing
+# when everything is already there. Usage: install-deps.sh PURPOSE...
+#   run         build and start the program (also `make package`'s build)
+#   package     run, plus what CPack needs to make the Debian package
+#   test        the tests, the sanitizer build and the package checks
+#   bench       the benchmarks (their build has the tests too)
+#   fuzz        the libFuzzer target (clang)
+#   screenshot  the screenshot tool under a virtual X display
+#   icons       remaking the PNG icons from the scalable one
 set -euo pipefail
 
-packages=(
-  cmake g++ make
-  qt6-base-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
-  xvfb xauth
-  clang libclang-rt-14-dev
-  orca xdotool python3-pyatspi at-spi2-core dbus
-)
+# The layout is drawn for Liberation's metrics (Arial and Times New Roman compatible).
+run=(cmake g++ make qt6-base-dev fonts-liberation)
+# dpkg-shlibdeps computes the Depends line; CPack finds the binaries with `file`.
+package=("${run[@]}" dpkg-dev file)
+test_libs=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+display=(xvfb xauth)
+# The screen-reader test: orca over AT-SPI on a session bus, keys from xdotool.
+screen_reader=(orca xdotool python3-pyatspi at-spi2-core dbus)
+package_checks=(lintian desktop-file-utils appstream)
+test=("${package[@]}" "${test_libs[@]}" "${display[@]}" "${screen_reader[@]}" "${package_checks[@]}")
+bench=("${run[@]}" "${test_libs[@]}")
+fuzz=(make clang libclang-rt-14-dev)
+screenshot=("${run[@]}" "${test_libs[@]}" "${display[@]}")
+icons=(make librsvg2-bin)
+
+[ $# -gt 0 ] || { echo "usage: $0 run|package|test|bench|fuzz|screenshot|icons ..." >&2; exit 2; }
+wanted=()
+for purpose in "$@"; do
+  case "$purpose" in
+    run | package | test | bench | fuzz | screenshot | icons) ;;
+    *) echo "$0: unknown purpose '$purpose'" >&2; exit 2 ;;
+  esac
+  declare -n list="$purpose"
+  wanted+=("${list[@]}")
+  unset -n list
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+    [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

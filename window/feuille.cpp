@@ -1,6 +1,7 @@
 #include "feuille.h"
 
 #include "announcer.h"
+#include "clipboard.h"
 #include "compute.h"
 #include "errorbox.h"
 #include "pictures.h"
@@ -82,6 +83,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     onPress(zoomIn, [=, this] { zoomBy(1, viewportCentre()); });
     onPress(zoomOut, [=, this] { zoomBy(-1, viewportCentre()); });
     onPress(zoomReset, [=, this] { zoomTo(0, viewportCentre()); });
+    InstallCopySheetShortcut(*this);
     // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.
     scroll->viewport()->installEventFilter(this);
     form_.drawButton->setFocus();

@@ -1,0 +1,133 @@
+#include "sheet_text.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace feuille {
+
+namespace {
+
+    // The profession buttons' captions, without the blank that starts two of them on screen.
+    constexpr std::array<std::string_view, 7> kProfessionNames {
+        "aucune", "Bushi", "Shugenja", "Budoka", "Ninja", "Gakusho", "Yakuza"
+    };
+
+    // Columns are counted in characters, not bytes: the captions hold accented letters.
+    std::size_t width(std::string_view s)
+    {
+        return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    }
+
+    // A row of a table: a caption, two values set flush right under their headers, a marker.
+    using Row = std::array<std::string_view, 4>;
+
+    class Writer {
+    public:
+        void line(std::string_view s)
+        {
+            out_ += s;
+            while (!out_.empty() && out_.back() == ' ')
+                out_.pop_back();
+            out_ += '\n';
+        }
+        void blank() { out_ += '\n'; }
+
+        void value(std::string_view caption, std::string_view text)
+        {
+            std::string l { caption };
+            l += " : ";
+            l += text;
+            line(l);
+        }
+        void value(Field f, const CharacterSheet& sheet) { value(kFields[static_cast<int>(f)].name, sheet.field(f)); }
+
+        // The first row is the header. Every table of the text shares one caption width, so the
+        // columns of all of them line up.
+        void table(const std::vector<Row>& rows, std::size_t captionWidth)
+        {
+            std::array<std::size_t, 2> valueWidth {};
+            for (const Row& r : rows)
+                for (std::size_t c = 0; c < 2; ++c)
+                    valueWidth[c] = std::max(valueWidth[c], width(r[c + 1]));
+            for (const Row& r : rows) {
+                std::string l { r[0] };
+                l.append(captionWidth - width(r[0]), ' ');
+                for (std::size_t c = 0; c < 2; ++c) {
+                    l.append(2 + valueWidth[c] - width(r[c + 1]), ' ');
+                    l += r[c + 1];
+                }
+                if (!r[3].empty()) {
+                    l += "  ";
+                    l += r[3];
+                }
+                line(l);
+            }
+        }
+
+        std::string take() { return std::move(out_); }
+
+    private:
+        std::string out_;
+    };
+
+    Field nextField(Field f) { return static_cast<Field>(static_cast<int>(f) + 1); }
+
+} // namespace
+
+std::string SheetText(const CharacterSheet& sheet)
+{
+    Writer w;
+    for (Field f : { Field::Caste, Field::Age, Field::Rank, Field::Honour })
+        w.value(f, sheet);
+    w.line("STATUT");
+    for (Field f : { Field::StatusGroup, Field::StatusPersonal, Field::SocialMin, Field::SocialMax })
+        w.value(f, sheet);
+    w.blank();
+
+    w.value("Profession", kProfessionNames[static_cast<std::size_t>(sheet.profession())]);
+    w.value(kSpins[static_cast<int>(Spin::Karma)].caption, sheet.spinText(Spin::Karma));
+    w.value(Field::PointPool, sheet);
+    w.blank();
+
+    std::size_t captionWidth = 0;
+    for (const SkillLineInfo& line : kSkillLines)
+        captionWidth = std::max(captionWidth, width(line.caption));
+    for (int g = 0; g < kSkillGroupCount; ++g)
+        captionWidth = std::max(captionWidth, width(GroupHeader(static_cast<SkillGroup>(g))));
+
+    std::vector<Row> attributes { { "Attributs", "Permanent", "Jdp", "" } };
+    for (int a = 0; a < kAttributeCount; ++a) {
+        const auto attribute = static_cast<Attribute>(a);
+        const Spin s = SpinOf(attribute);
+        attributes.push_back({ kSpins[static_cast<int>(s)].caption, sheet.spinText(s), sheet.field(JdpOf(attribute)), "" });
+    }
+    attributes.push_back({ kFields[static_cast<int>(Field::Total)].name, sheet.field(Field::Total), "", "" });
+    w.table(attributes, captionWidth);
+    w.blank();
+
+    for (Field f = Field::Nma; f <= Field::Pas; f = nextField(f))
+        w.value(f, sheet);
+    w.blank();
+    for (Field f = Field::Bagarre; f <= Field::Magie; f = nextField(f))
+        w.value(f, sheet);
+    w.blank();
+    w.value(Field::BareHandDamage, sheet);
+    w.value(Field::DamageBonus, sheet);
+
+    for (int g = 0; g < kSkillGroupCount; ++g) {
+        const auto group = static_cast<SkillGroup>(g);
+        std::vector<Row> rows { { GroupHeader(group), "Score", "CSB", "" } };
+        const LineRange lines = GroupLines(group);
+        for (int i = lines.begin; i < lines.end; ++i)
+            rows.push_back({ kSkillLines[i].caption, sheet.score(i), sheet.csb(i), sheet.marker(i) });
+        w.blank();
+        w.table(rows, captionWidth);
+    }
+    return w.take();
+}
+
+} // namespace feuille

@@ -1,0 +1,93 @@
+#include "sheet_text.h"
+
+#include "compute.h"
+#include "sheet_setup.h"
+#include "worked_bushi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+namespace feuille {
+namespace {
+
+    namespace worked = testing::worked;
+
+    TEST(SheetText, WorkedBushiReadsAsExpected)
+    {
+        CharacterSheet sheet;
+        ApplyCasteDraw(sheet, worked::kCasteRoll, worked::kAge);
+        sheet.writeSpin(Spin::Karma, worked::kKarma);
+        ChooseProfession(sheet, Profession::Bushi);
+        for (int a = 0; a < kAttributeCount; ++a)
+            sheet.writeSpin(SpinOf(static_cast<Attribute>(a)), worked::kAttributes[a]);
+        ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
+        EXPECT_EQ(SheetText(sheet), worked::kBushiText);
+    }
+
+    std::vector<std::string> linesOf(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l);
+        return lines;
+    }
+
+    struct TextCase {
+        const char* name;
+        std::function<void(CharacterSheet&)> setUp;
+        std::vector<std::string_view> lines; // each one a whole line of the text
+    };
+
+    void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+    class SheetTextCase : public ::testing::TestWithParam<TextCase> { };
+
+    // Whatever the record holds, the text shows it as the controls do, keeps every table's
+    // columns aligned and leaves no blank at the end of a line.
+    TEST_P(SheetTextCase, ShowsTheRecordAsItIs)
+    {
+        CharacterSheet sheet;
+        GetParam().setUp(sheet);
+        const std::string text = SheetText(sheet);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '\n');
+        const std::vector<std::string> lines = linesOf(text);
+        for (const std::string& l : lines)
+            EXPECT_TRUE(l.empty() || l.back() != ' ') << '"' << l << '"';
+        for (std::string_view expected : GetParam().lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << "no line \"" << expected << "\" in\n"
+                                                                                    << text;
+    }
+
+    INSTANTIATE_TEST_SUITE_P(SheetText, SheetTextCase,
+        ::testing::Values(
+            // Before any action: the start texts, the "-" markers, no marker on the Ninja lines.
+            TextCase { "StartSheet", [](CharacterSheet&) {},
+                { "Caste de naissance : ?", "Age : ?", "Rang : ???", "Profession : aucune",
+                    "Points de Karma : 0", "FORCE                      0    0", "TOTAL                      0",
+                    "Atemi Waza             0    0  -", "NinJutsu               0    0",
+                    "Karma Gnana ...        0    0  -" } },
+            // The profession by its name, without the blank its button's caption starts with.
+            TextCase { "Gakusho", [](CharacterSheet& s) { ChooseProfession(s, Profession::Gakusho); },
+                { "Profession : Gakusho" } },
+            // Typed texts as typed: a spin text that reads as 0, an emptied field, a long Score that
+            // widens its group's column and no other.
+            TextCase { "TypedTexts",
+                [](CharacterSheet& s) {
+                    s.typeSpinText(Spin::Force, "12a");
+                    s.setField(Field::Caste, "");
+                    s.setScore(SkillLineIndex("KenJutsu"), "1234567");
+                },
+                { "FORCE                    12a    0", "Caste de naissance :",
+                    "Bugeï                Score  CSB", "KenJutsu           1234567    0  -",
+                    "Atemi Waza               0    0  -", "Arts Fins          Score  CSB",
+                    "Art dramatique         0    0  -" } }),
+        [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace feuille

@@ -1,0 +1,197 @@
+// Ctrl+Shift+C as a user meets it: the worked Bushi made with clicks and typing, then the key
+// pressed from every control of the window, with the focus and selections checked afterwards.
+#include "feuille.h"
+
+#include "caste.h"
+#include "sheet_text.h"
+#include "worked_bushi.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+namespace worked = feuille::testing::worked;
+
+namespace {
+
+struct WorkedDraw final : feuille::RandomSource {
+    void seedFromTimeOfDay() override { }
+    int random(int n) override { return n == 100 ? worked::kCasteRoll - 1 : worked::kAge - 16; }
+};
+
+constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+// What the user sees of a control, to tell that the key left it alone.
+QString shown(QWidget* w)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        return spin->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->isChecked() ? u"checked"_s : u"unchecked"_s;
+    return {};
+}
+
+QLineEdit* editOf(QWidget* w)
+{
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    return edit ? edit : w->findChild<QLineEdit*>(); // a spin box's own line edit
+}
+
+} // namespace
+
+class ClipboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void copiesTheWorkedBushi();
+    void keepsFocusAndSelection_data();
+    void keepsFocusAndSelection();
+    void worksFromEveryControl();
+    void saidInTheAccessibleDescription();
+
+private:
+    QWidget* control(const QString& name) const;
+    void type(const QString& name, const QString& text);
+    QString expected() const { return QString::fromStdString(feuille::SheetText(window_->sheet())); }
+
+    TFeuille* window_ = nullptr;
+};
+
+void ClipboardTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    window_ = new TFeuille(std::make_unique<WorkedDraw>());
+    window_->show();
+    window_->activateWindow(); // under a bare X server nothing else activates it
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QGuiApplication::clipboard()->clear();
+}
+
+void ClipboardTest::cleanup()
+{
+    delete window_;
+    window_ = nullptr;
+}
+
+QWidget* ClipboardTest::control(const QString& name) const
+{
+    auto* w = window_->findChild<QWidget*>(name);
+    if (!w)
+        qFatal("no control named %s", qPrintable(name));
+    return w;
+}
+
+// Tabs into the box, which selects its text, and types over it.
+void ClipboardTest::type(const QString& name, const QString& text)
+{
+    QWidget* w = control(name);
+    w->setFocus(Qt::TabFocusReason);
+    editOf(w)->selectAll();
+    QTest::keyClicks(w, text);
+}
+
+void ClipboardTest::copiesTheWorkedBushi()
+{
+    QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
+    type(u"SpinEdit7"_s, QString::number(worked::kKarma));
+    QTest::mouseClick(control(u"RadioButton1"_s), Qt::LeftButton);
+    const QStringList attributes { u"SpinEdit6"_s, u"SpinEdit5"_s, u"SpinEdit4"_s, u"SpinEdit3"_s, u"SpinEdit2"_s, u"SpinEdit1"_s };
+    for (int a = 0; a < attributes.size(); ++a)
+        type(attributes[a], QString::number(worked::kAttributes[static_cast<std::size_t>(a)]));
+    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, kCtrlShift);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasText());
+    QCOMPARE(data->data(u"text/plain"_s), QByteArray(worked::kBushiText.data(), static_cast<qsizetype>(worked::kBushiText.size())));
+}
+
+void ClipboardTest::keepsFocusAndSelection_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("start"); // the selection, or the cursor alone when length is 0
+    QTest::addColumn<int>("length");
+    QTest::newRow("rank field, part of it selected") << u"EditRang"_s << 1 << 1;
+    QTest::newRow("message line, a word selected") << u"Edit194"_s << 0 << 11;
+    QTest::newRow("KenJutsu Score, cursor inside") << u"Score13"_s << 1 << 0;
+    QTest::newRow("FORCE spin box, all selected") << u"SpinEdit6"_s << 0 << 1;
+    QTest::newRow("Points de Karma, cursor at the end") << u"SpinEdit7"_s << 1 << 0;
+}
+
+void ClipboardTest::keepsFocusAndSelection()
+{
+    QFETCH(QString, name);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QWidget* w = control(name);
+    w->setFocus(Qt::MouseFocusReason);
+    QLineEdit* edit = editOf(w);
+    if (length > 0)
+        edit->setSelection(start, length);
+    else
+        edit->setCursorPosition(start);
+    const QString text = edit->text();
+    const QString selected = edit->selectedText();
+    const int cursor = edit->cursorPosition();
+    QCOMPARE(selected.size(), length);
+
+    QTest::keyClick(w, Qt::Key_C, kCtrlShift);
+
+    QCOMPARE(clipboardText(), expected());
+    QCOMPARE(QApplication::focusWidget(), w);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->selectedText(), selected);
+    QCOMPARE(edit->cursorPosition(), cursor);
+}
+
+// No control claims the key for itself (a ShortcutOverride it accepted would keep the shortcut
+// from firing), and the key changes nothing in any of them.
+void ClipboardTest::worksFromEveryControl()
+{
+    int controls = 0;
+    for (QWidget* w : window_->findChildren<QWidget*>()) {
+        // Exclusive radio buttons leave the tab chain but for one; a spin box hands its focus on.
+        if (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || !w->isVisibleTo(window_))
+            continue;
+        ++controls;
+        const QString name = w->objectName();
+        w->setFocus(Qt::TabFocusReason);
+        QVERIFY2(w->hasFocus(), qPrintable(name));
+
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_C, kCtrlShift, u"\x03"_s);
+        override.ignore();
+        QApplication::sendEvent(w, &override);
+        QVERIFY2(!override.isAccepted(), qPrintable(name + u" takes Ctrl+Shift+C"_s));
+
+        QGuiApplication::clipboard()->clear();
+        const QString before = shown(w);
+        const std::string record = feuille::SheetText(window_->sheet());
+        QTest::keyClick(w, Qt::Key_C, kCtrlShift);
+        QVERIFY2(clipboardText() == QString::fromStdString(record), qPrintable(name));
+        QCOMPARE(shown(w), before);
+        QCOMPARE(feuille::SheetText(window_->sheet()), record);
+        QCOMPARE(QApplication::focusWidget(), w);
+    }
+    // The buttons, the spin boxes, the profession buttons and every field and skill box.
+    QCOMPARE(controls, 2 + feuille::kSpinCount + 6 + feuille::kFieldCount + 2 * feuille::kSkillLineCount);
+}
+
+void ClipboardTest::saidInTheAccessibleDescription()
+{
+    QVERIFY2(window_->accessibleDescription().contains(u"Ctrl+Maj+C"_s), qPrintable(window_->accessibleDescription()));
+}
+
+QTEST_MAIN(ClipboardTest)
+#include "clipboard_test.moc"

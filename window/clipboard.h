@@ -1,0 +1,9 @@
+// Taking the character away: Ctrl+Shift+C, from any control of the window, puts the whole sheet
+// on the clipboard as plain UTF-8 text (core/sheet_text.h). Nothing else changes: no control
+// takes the key, and the focus and any selection stay where they were.
+#pragma once
+
+class TFeuille;
+
+// Adds the shortcut to the window and says so in its accessible description.
+void InstallCopySheetShortcut(TFeuille& window);
