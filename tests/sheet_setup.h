@@ -21,6 +21,7 @@ namespace roll {
     inline constexpr int Ronin = 21;
     inline constexpr int HeiminHaut = 46;
     inline constexpr int HeiminMoyen = 53;
+    inline constexpr int HeiminInferieur = 61;
     inline constexpr int Artisan = 71;
     inline constexpr int MarchandMoyen = 82;
     inline constexpr int EtaHaut = 86;
