@@ -63,9 +63,8 @@ namespace {
     {
         return { { { 1, two - 1, "1" }, { two, three - 1, "2" }, { three, kAboveAll, "3" } } };
     }
-    // Indexed by Profession; no profession has no ladder.
-    constexpr std::array<std::array<Band, 3>, 7> kVa { {
-        {}, // none
+    // Indexed by Profession, from Bushi: with no profession chosen V.A does not apply.
+    constexpr std::array<std::array<Band, 3>, 6> kVa { {
         vaLadder(8, 18), // Bushi
         vaLadder(20, 30), // Shugenja
         vaLadder(10, 20), // Budoka
@@ -73,8 +72,8 @@ namespace {
         vaLadder(20, 30), // Gakusho
         vaLadder(15, 25), // Yakuza
     } };
-    static_assert(wellFormed(kVa[1]) && wellFormed(kVa[2]) && wellFormed(kVa[3])
-        && wellFormed(kVa[4]) && wellFormed(kVa[5]) && wellFormed(kVa[6]));
+    static_assert(wellFormed(kVa[0]) && wellFormed(kVa[1]) && wellFormed(kVa[2])
+        && wellFormed(kVa[3]) && wellFormed(kVa[4]) && wellFormed(kVa[5]));
 
     // Bonus aux dommages, from FORCE.
     constexpr std::array<Band, 9> kDamageBonus { {
@@ -100,8 +99,10 @@ namespace {
 
     std::string_view va(const SheetInputs& in)
     {
+        if (in.profession == Profession::None)
+            return kNotApplicable;
         const std::int64_t w = (in[Attribute::Intelligence] + in[Attribute::Volonte]) / 2;
-        return lookup(kVa[static_cast<int>(in.profession)], w);
+        return lookup(kVa[static_cast<int>(in.profession) - 1], w);
     }
 
     // The attribute-derived values: saving values, TOTAL, characteristics, secondary abilities

@@ -200,6 +200,10 @@ namespace {
                 { { Field::Va, "3" } } },
             LadderCase { "VaNoProfession", Profession::None, { 10, 10, 10, 10, 18, 18 },
                 { { Field::Va, "-" } } },
+            // Before any profession is chosen INTELLIGENCE and VOLONTE are often both low: w = 0
+            // is no reason to show anything else.
+            LadderCase { "VaNoProfessionW0", Profession::None, { 10, 10, 10, 10, 1, 0 },
+                { { Field::Va, "-" } } },
             LadderCase { "ForceMinus1Typed", Bushi, { -1, 10, 10, 10, 10, 10 },
                 { { Field::DamageBonus, "-" }, { Field::BareHandDamage, "-" } } },
             LadderCase { "Force0", Bushi, { 0, 10, 10, 10, 10, 10 },
