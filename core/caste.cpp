@@ -7,7 +7,7 @@
 
 namespace feuille {
 
-const std::array<CasteRow, 21> kCasteTable { {
+constexpr std::array<CasteRow, 21> kCasteTable { {
     { 1, "Samouraï en Service", "H", 60 },
     { 3, "Samouraï en Service", "M", 40 },
     { 5, "Samouraï en Service", "I", 20 },
@@ -59,6 +59,41 @@ namespace {
 
     // Castes without social bounds show the sheet's "not applicable" mark.
     constexpr std::string_view kNotApplicable = "-";
+
+    constexpr bool isRankLetter(std::string_view letter)
+    {
+        for (const RankRow& rank : kRanks)
+            if (rank.letter == letter)
+                return true;
+        return false;
+    }
+
+    // The rows cover every roll from 1 to 100 once, in order, each with a caste and a rank: a
+    // row left out would leave its rolls to the next row, or a nameless caste at the end.
+    constexpr bool coversEveryRollOnce()
+    {
+        int next = 1;
+        for (const CasteRow& row : kCasteTable) {
+            if (row.lastRoll < next || row.caste.empty() || !isRankLetter(row.rankLetter))
+                return false;
+            next = row.lastRoll + 1;
+        }
+        return next == 101;
+    }
+    static_assert(coversEveryRollOnce(), "every roll from 1 to 100 selects one filled row");
+
+    constexpr bool socialRowsNameCastes()
+    {
+        for (const SocialRow& social : kSocial) {
+            bool drawn = false;
+            for (const CasteRow& row : kCasteTable)
+                drawn = drawn || row.caste == social.caste;
+            if (!drawn || social.minTenths > social.maxTenths)
+                return false;
+        }
+        return true;
+    }
+    static_assert(socialRowsNameCastes());
 
 } // namespace
 

@@ -20,7 +20,7 @@ constexpr ProfessionSet operator|(ProfessionSet a, Profession b) { return a | Pr
 constexpr ProfessionSet operator|(Profession a, Profession b) { return ProfessionSet {} | a | b; }
 
 enum class Attribute : std::uint8_t { Force, Agilite, Vitesse, Sante, Intelligence, Volonte };
-inline constexpr int kAttributeCount = 6;
+inline constexpr int kAttributeCount = static_cast<int>(Attribute::Volonte) + 1;
 
 // A base formula: a weight per attribute, in the order of `Attribute`.
 struct Formula {
@@ -42,7 +42,7 @@ constexpr Formula operator*(int k, Formula f)
 enum class SkillGroup : std::uint8_t {
     Bugei, NinjaSkills, NinjaArts, FineArts, PracticalArts, Languages, MagicSchool, Yoga
 };
-inline constexpr int kSkillGroupCount = 8;
+inline constexpr int kSkillGroupCount = static_cast<int>(SkillGroup::Yoga) + 1;
 std::string_view GroupHeader(SkillGroup g);
 
 // How a line turns its formula into Score, CSB and marker. Standard is the common rule; the

@@ -1,6 +1,7 @@
 #include "compute.h"
 
 #include "skills.h"
+#include "table.h"
 #include "text.h"
 
 #include <limits>
@@ -58,22 +59,34 @@ namespace {
     static_assert(wellFormed(kZanshin));
 
     // V.A, from (INTELLIGENCE + VOLONTE) div 2: "1" from 1, then "2" and "3" from the profession's
-    // two thresholds.
-    constexpr std::array<Band, 3> vaLadder(std::int64_t two, std::int64_t three)
+    // two thresholds. With no profession chosen V.A does not apply.
+    struct VaRow {
+        Profession profession;
+        std::array<Band, 3> ladder;
+    };
+    constexpr VaRow vaRow(Profession p, std::int64_t two, std::int64_t three)
     {
-        return { { { 1, two - 1, "1" }, { two, three - 1, "2" }, { three, kAboveAll, "3" } } };
+        return { p,
+            { { { 1, two - 1, "1" }, { two, three - 1, "2" }, { three, kAboveAll, "3" } } } };
     }
-    // Indexed by Profession, from Bushi: with no profession chosen V.A does not apply.
-    constexpr std::array<std::array<Band, 3>, 6> kVa { {
-        vaLadder(8, 18), // Bushi
-        vaLadder(20, 30), // Shugenja
-        vaLadder(10, 20), // Budoka
-        vaLadder(10, 20), // Ninja
-        vaLadder(20, 30), // Gakusho
-        vaLadder(15, 25), // Yakuza
+    constexpr std::array<VaRow, 6> kVa { {
+        vaRow(Profession::Bushi, 8, 18),
+        vaRow(Profession::Shugenja, 20, 30),
+        vaRow(Profession::Budoka, 10, 20),
+        vaRow(Profession::Ninja, 10, 20),
+        vaRow(Profession::Gakusho, 20, 30),
+        vaRow(Profession::Yakuza, 15, 25),
     } };
-    static_assert(wellFormed(kVa[0]) && wellFormed(kVa[1]) && wellFormed(kVa[2])
-        && wellFormed(kVa[3]) && wellFormed(kVa[4]) && wellFormed(kVa[5]));
+    static_assert(RowsFollowTheEnum(kVa, &VaRow::profession, Profession::Bushi),
+        "one row per profession, in the order of Profession");
+    constexpr bool vaLaddersWellFormed()
+    {
+        for (const VaRow& row : kVa)
+            if (!wellFormed(row.ladder))
+                return false;
+        return true;
+    }
+    static_assert(vaLaddersWellFormed());
 
     // Bonus aux dommages, from FORCE.
     constexpr std::array<Band, 9> kDamageBonus { {
@@ -102,7 +115,7 @@ namespace {
         if (in.profession == Profession::None)
             return kNotApplicable;
         const std::int64_t w = (in[Attribute::Intelligence] + in[Attribute::Volonte]) / 2;
-        return lookup(kVa[static_cast<int>(in.profession) - 1], w);
+        return lookup(kVa[static_cast<int>(in.profession) - 1].ladder, w);
     }
 
     // The attribute-derived values: saving values, TOTAL, characteristics, secondary abilities

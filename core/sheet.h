@@ -18,9 +18,10 @@
 namespace feuille {
 
 enum class Spin : std::uint8_t { Force, Agilite, Vitesse, Sante, Intelligence, Volonte, Karma };
-inline constexpr int kSpinCount = 7;
+inline constexpr int kSpinCount = static_cast<int>(Spin::Karma) + 1;
 
 struct SpinInfo {
+    Spin spin;
     std::string_view control;
     std::string_view caption;
     std::int32_t lower;
@@ -29,6 +30,11 @@ struct SpinInfo {
 extern const std::array<SpinInfo, kSpinCount> kSpins;
 
 constexpr Spin SpinOf(Attribute a) { return static_cast<Spin>(a); }
+static_assert(SpinOf(Attribute::Force) == Spin::Force && SpinOf(Attribute::Agilite) == Spin::Agilite
+        && SpinOf(Attribute::Vitesse) == Spin::Vitesse && SpinOf(Attribute::Sante) == Spin::Sante
+        && SpinOf(Attribute::Intelligence) == Spin::Intelligence
+        && SpinOf(Attribute::Volonte) == Spin::Volonte,
+    "each attribute's spin has the attribute's own value");
 
 enum class Field : std::uint8_t {
     PointPool, Total, Caste, Rank, Age, Honour, StatusGroup, StatusPersonal, SocialMin, SocialMax,
@@ -41,6 +47,7 @@ enum class Field : std::uint8_t {
 inline constexpr int kFieldCount = static_cast<int>(Field::DamageBonus) + 1;
 
 struct FieldInfo {
+    Field field;
     std::string_view control;
     std::string_view name; // what the field is called: its caption, or "Jdp FORCE", "Message"
     std::string_view startText;
@@ -48,6 +55,13 @@ struct FieldInfo {
 extern const std::array<FieldInfo, kFieldCount> kFields;
 
 constexpr Field JdpOf(Attribute a) { return static_cast<Field>(static_cast<int>(Field::JdpForce) + static_cast<int>(a)); }
+static_assert(JdpOf(Attribute::Force) == Field::JdpForce
+        && JdpOf(Attribute::Agilite) == Field::JdpAgilite
+        && JdpOf(Attribute::Vitesse) == Field::JdpVitesse
+        && JdpOf(Attribute::Sante) == Field::JdpSante
+        && JdpOf(Attribute::Intelligence) == Field::JdpIntelligence
+        && JdpOf(Attribute::Volonte) == Field::JdpVolonte,
+    "the Jdp fields follow the attributes");
 
 inline constexpr std::string_view kStartMessage = "Répartissez vos points dans les attributs (Force, Agilité, ...)";
 
