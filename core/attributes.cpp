@@ -5,7 +5,7 @@
 
 namespace feuille {
 
-void RunSpinChangeRule(CharacterSheet& sheet, Spin s)
+void SpinChange(CharacterSheet& sheet, Spin s)
 {
     if (s == Spin::Karma)
         SpinEdit7Change(sheet);

@@ -1,11 +1,10 @@
 #include "sheet.h"
 
-#include "attributes.h"
+#include "check.h"
 #include "table.h"
 #include "text.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace feuille {
 
@@ -59,13 +58,14 @@ constexpr std::array<FieldInfo, kFieldCount> kFields { {
 static_assert(
     RowsFollowTheEnum(kFields, &FieldInfo::field), "one row per field, in the order of Field");
 
-CharacterSheet::CharacterSheet()
+CharacterSheet::CharacterSheet(SpinRule onSpinChange)
+    : onSpinChange_(onSpinChange)
 {
-    spins_.fill("0");
+    texts_.spins.fill("0");
     for (int f = 0; f < kFieldCount; ++f)
-        fields_[f] = kFields[f].startText;
+        texts_.fields[f] = kFields[f].startText;
     for (int i = 0; i < kSkillLineCount; ++i)
-        lines_[i] = { "0", "0", kSkillLines[i].marker ? "-" : "" };
+        texts_.lines[i] = { "0", "0", kSkillLines[i].marker ? "-" : "" };
 }
 
 std::int32_t CharacterSheet::readSpin(Spin s) const
@@ -82,10 +82,11 @@ void CharacterSheet::writeSpin(Spin s, std::int64_t value)
 
 void CharacterSheet::typeSpinText(Spin s, std::string_view text)
 {
-    if (spins_[idx(s)] == text)
+    if (texts_.spins[idx(s)] == text)
         return;
     replace({ TextRef::Kind::Spin, static_cast<std::uint8_t>(s) }, text);
-    RunSpinChangeRule(*this, s);
+    if (onSpinChange_)
+        onSpinChange_(*this, s);
 }
 
 void CharacterSheet::stepSpin(Spin s, int delta)
@@ -112,8 +113,13 @@ void CharacterSheet::setCsb(int line, std::string_view text)
 
 void CharacterSheet::setMarker(int line, std::string_view text)
 {
-    assert(kSkillLines[line].marker != 0 && "the Ninja lines have no marker");
     replace({ TextRef::Kind::Marker, static_cast<std::uint8_t>(line) }, text);
+}
+
+const SheetTexts::Line& CharacterSheet::lineTexts(int line) const
+{
+    Check(line >= 0 && line < kSkillLineCount, "a skill line's display index");
+    return texts_.lines[static_cast<std::size_t>(line)];
 }
 
 const std::string& CharacterSheet::text(TextRef which) const
@@ -133,17 +139,25 @@ std::string& CharacterSheet::slot(TextRef which)
 {
     switch (which.kind) {
     case TextRef::Kind::Field:
-        return fields_[which.index];
+        Check(which.index < kFieldCount, "a field");
+        return texts_.fields[which.index];
     case TextRef::Kind::Spin:
-        return spins_[which.index];
+        Check(which.index < kSpinCount, "a spin");
+        return texts_.spins[which.index];
     case TextRef::Kind::Score:
-        return lines_[which.index].score;
+        Check(which.index < kSkillLineCount, "a skill line's Score");
+        return texts_.lines[which.index].score;
     case TextRef::Kind::Csb:
-        return lines_[which.index].csb;
+        Check(which.index < kSkillLineCount, "a skill line's CSB");
+        return texts_.lines[which.index].csb;
     case TextRef::Kind::Marker:
         break;
     }
-    return lines_[which.index].marker;
+    // The window has no marker control for a Ninja line: a marker text there would be lost, or
+    // reach a control that is not there.
+    Check(which.index < kSkillLineCount && kSkillLines[which.index].marker != 0,
+        "a marker of a line that has one");
+    return texts_.lines[which.index].marker;
 }
 
 void CharacterSheet::replace(TextRef which, std::string_view text)
@@ -158,9 +172,9 @@ void CharacterSheet::replace(TextRef which, std::string_view text)
 
 void CharacterSheet::setProfession(Profession p)
 {
-    if (profession_ == p)
+    if (texts_.profession == p)
         return;
-    profession_ = p;
+    texts_.profession = p;
     if (listener_)
         listener_->professionChanged(p);
 }

@@ -26,7 +26,7 @@ namespace {
 
     TEST(AttributeGuard, WithNoProfessionEveryRaiseIsRefused)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         Recorder recorder;
         sheet.setListener(&recorder);
         sheet.stepSpin(Spin::Vitesse, +1);
@@ -44,7 +44,7 @@ namespace {
 
     TEST(AttributeGuard, StepsBackTheRaiseThatPassesThePool)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 10);
         ChooseProfession(sheet, Profession::Bushi);
         setAttributes(sheet, { 20, 20, 20, 20, 20, 5 });
@@ -61,7 +61,7 @@ namespace {
 
     TEST(AttributeGuard, TypedValueComesDownToTheLargestThatFits)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 10);
         ChooseProfession(sheet, Profession::Bushi);
         setAttributes(sheet, { 20, 17, 17, 17, 17, 17 });
@@ -79,7 +79,7 @@ namespace {
 
     TEST(AttributeGuard, ALowerPoolTakesEffectAtTheNextChangeAndTheChainStopsAtZero)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ChooseProfession(sheet, Profession::Bushi); // 95
         setAttributes(sheet, { 18, 18, 18, 18, 18, 5 });
         ChooseProfession(sheet, Profession::Gakusho); // 80
@@ -95,7 +95,7 @@ namespace {
 
     TEST(AttributeGuard, LoweringToZeroAboveThePoolEndsTheChain)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ChooseProfession(sheet, Profession::Budoka); // 100
         setAttributes(sheet, { 18, 18, 18, 1, 18, 18 });
         ChooseProfession(sheet, Profession::Gakusho); // 80
@@ -112,7 +112,7 @@ namespace {
     TEST(AttributeGuard, AnyTypedValueEndsWithinBoundsAndNothingWraps)
     {
         for (const char* typed : { "2147483647", "55", "-2147483648", "$7FFFFFFF" }) {
-            CharacterSheet sheet;
+            CharacterSheet sheet(SpinChange);
             ChooseProfession(sheet, Profession::Bushi); // 95
             setAttributes(sheet, { 0, 20, 20, 20, 20, 0 });
             sheet.typeSpinText(Spin::Force, typed);
@@ -129,7 +129,7 @@ namespace {
 
     TEST(Karma, MovesThePoolOfTheChosenProfession)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 10);
         EXPECT_EQ(sheet.field(Field::PointPool), "0") << "no profession: the pool stays";
         ChooseProfession(sheet, Profession::Bushi);

@@ -1,3 +1,4 @@
+#include "attributes.h"
 #include "caste.h"
 
 #include "text.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 
 namespace feuille {
 namespace {
@@ -36,7 +38,7 @@ namespace {
     {
         const DrawCase& c = GetParam();
         for (int roll : { c.firstRoll, c.lastRoll }) {
-            CharacterSheet sheet;
+            CharacterSheet sheet(SpinChange);
             FixedRandom random;
             random.numbers = { roll - 1, 2 };
             Button3Click(sheet, random);
@@ -84,7 +86,7 @@ namespace {
     TEST(CasteDraw, AgeCoversSixteenToTwentyOne)
     {
         for (int n = 0; n < 6; ++n) {
-            CharacterSheet sheet;
+            CharacterSheet sheet(SpinChange);
             FixedRandom random;
             random.numbers = { 50, n };
             Button3Click(sheet, random);
@@ -94,7 +96,7 @@ namespace {
 
     TEST(CasteDraw, ASocialStatusFromAnEarlierDrawDoesNotStay)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, 6, 16);
         EXPECT_EQ(sheet.field(Field::SocialMax), "30");
         ApplyCasteDraw(sheet, 30, 16);
@@ -104,15 +106,22 @@ namespace {
 
     TEST(CasteDraw, TouchesNothingButItsOwnFields)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 4);
         sheet.setField(Field::Total, "abc");
-        const CharacterSheet before = sheet;
+        const SheetTexts before = sheet.texts();
         ApplyCasteDraw(sheet, 97, 20);
-        EXPECT_EQ(sheet.field(Field::Total), before.field(Field::Total));
-        EXPECT_EQ(sheet.field(Field::Message), before.field(Field::Message));
-        EXPECT_EQ(sheet.field(Field::PointPool), before.field(Field::PointPool));
-        EXPECT_EQ(sheet.spinText(Spin::Karma), "4");
+        const SheetTexts& after = sheet.texts();
+        const std::set<Field> own { Field::Caste, Field::Rank, Field::Age, Field::Honour,
+            Field::StatusGroup, Field::StatusPersonal, Field::SocialMin, Field::SocialMax };
+        for (int f = 0; f < kFieldCount; ++f) {
+            if (!own.contains(static_cast<Field>(f))) {
+                EXPECT_EQ(after.fields[f], before.fields[f]) << kFields[f].name;
+            }
+        }
+        EXPECT_EQ(after.spins, before.spins);
+        EXPECT_TRUE(after.lines == before.lines) << "a skill line changed";
+        EXPECT_EQ(after.profession, before.profession);
     }
 
     TEST(TimeOfDayRandom, StaysInRange)

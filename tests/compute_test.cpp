@@ -87,7 +87,7 @@ namespace {
     TEST_P(DerivedValues, MatchTheWorkedSheets)
     {
         const DerivedCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, roll::EtaMoyen, 18, c.profession, *c.attributes);
         ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
 
@@ -143,7 +143,7 @@ namespace {
     TEST_P(Ladders, GiveTheTextOfTheBandHoldingTheValue)
     {
         const LadderCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, roll::EtaMoyen, 18, c.profession, c.attributes);
         ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
         for (const auto& [field, text] : c.expected)
@@ -255,7 +255,7 @@ namespace {
 
     TEST(ComputeSheet, WithoutACasteOnlyTheMessageChanges)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::choose(sheet, Profession::Bushi);
         testing::setAttributes(sheet, kBalanced);
         sheet.setField(Field::Total, "abc");
@@ -282,7 +282,7 @@ namespace {
     TEST_P(TotalText, IsReadOnceAndCheckedAgainstThePool)
     {
         const TotalCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, roll::SamouraiMoyen, 18);
         sheet.writeSpin(Spin::Karma, 10);
         testing::choose(sheet, Profession::Bushi);
@@ -321,7 +321,7 @@ namespace {
     // distribute, and the warning only came on the run after, once the TOTAL showed the sum.
     TEST(ComputeSheet, WarnsOfPointsLeftEvenWhenTheTotalWasTypedAsThePool)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, roll::SamouraiMoyen, 18);
         sheet.writeSpin(Spin::Karma, 10);
         testing::choose(sheet, Profession::Bushi);
@@ -337,7 +337,7 @@ namespace {
     {
         for (Profession p : { Profession::None, Profession::Bushi, Profession::Shugenja,
                  Profession::Budoka, Profession::Ninja, Profession::Gakusho, Profession::Yakuza }) {
-            CharacterSheet sheet;
+            CharacterSheet sheet(SpinChange);
             testing::prepare(sheet, roll::EtaMoyen, 18, p, kBalanced);
             ComputeSheet(sheet);
             Recorder recorder;
@@ -351,7 +351,7 @@ namespace {
     // no Ninja lines.
     TEST(ComputeSheet, LeavesNoValueOfAnEarlierRun)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, roll::EtaMoyen, 18, Profession::Ninja, kBalanced);
         ComputeSheet(sheet);
         ASSERT_EQ(sheet.score(testing::line("NinJutsu")), "51");
@@ -380,7 +380,7 @@ namespace {
     // TOTAL the attribute rule writes for such a sum no longer parses, so it is typed over.)
     TEST(ComputeSheet, TypedExtremesDoNotOverflow)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, roll::EtaMoyen, 18);
         testing::choose(sheet, Profession::Shugenja);
         const std::string high = "2147483647";

@@ -393,7 +393,7 @@ namespace {
             testing::prepare(sheet, c.casteRoll, c.age, c.profession, c.attributes);
             end = ComputeSheet(sheet).end;
         }
-        CharacterSheet sheet;
+        CharacterSheet sheet { SpinChange };
         ComputeEnd end;
     };
 

@@ -1,3 +1,4 @@
+#include "attributes.h"
 #include "caste.h"
 #include "profession.h"
 #include "recorder.h"
@@ -22,7 +23,7 @@ namespace {
 
     TEST_P(ProfessionPool, IsKarmaPlusTheBase)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, 90, 18); // Eta (Ninja?), so Ninja is open too
         sheet.writeSpin(Spin::Karma, GetParam().karma);
         ChooseProfession(sheet, GetParam().profession);
@@ -39,7 +40,7 @@ namespace {
 
     TEST(Profession, UnreadableKarmaCountsAsZero)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.typeSpinText(Spin::Karma, "1-2");
         ChooseProfession(sheet, Profession::Bushi);
         EXPECT_EQ(sheet.field(Field::PointPool), "95");
@@ -47,7 +48,7 @@ namespace {
 
     TEST(Profession, ChoosingTheChosenOneRunsNothing)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ChooseProfession(sheet, Profession::Bushi);
         sheet.values.pointPool = 7; // would be rewritten if the rule ran again
         ChooseProfession(sheet, Profession::Bushi);
@@ -56,7 +57,7 @@ namespace {
 
     TEST(Profession, ChoosingLeavesAttributesAndTotalAlone)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ChooseProfession(sheet, Profession::Budoka);
         sheet.writeSpin(Spin::Force, 40);
         sheet.writeSpin(Spin::Agilite, 40);
@@ -76,7 +77,7 @@ namespace {
 
     TEST_P(NinjaRefused, RestoresTheEarlierChoiceAndChangesNothingElse)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         if (GetParam().casteRoll)
             ApplyCasteDraw(sheet, GetParam().casteRoll, 16);
         sheet.writeSpin(Spin::Karma, 3);
@@ -106,7 +107,7 @@ namespace {
 
     TEST(Profession, NinjaAcceptedAfterARefusalAndALaterDraw)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 4);
         ChooseProfession(sheet, Profession::Ninja);
         EXPECT_EQ(sheet.profession(), Profession::None);

@@ -235,7 +235,7 @@ namespace {
         std::uint64_t seed_;
         std::mt19937_64 rng_;
         testing::SessionRandom random_;
-        CharacterSheet sheet_;
+        CharacterSheet sheet_ { SpinChange };
         Watcher watcher_;
         long step_ = 0;
         std::string action_;

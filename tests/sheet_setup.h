@@ -1,6 +1,7 @@
 // Sheets set up for the computation tests: a caste draw, a profession and six attributes.
 #pragma once
 
+#include "attributes.h"
 #include "caste.h"
 #include "profession.h"
 #include "sheet.h"

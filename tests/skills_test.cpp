@@ -115,7 +115,7 @@ namespace {
 
     TEST_P(Markers, AreSetExactlyOnTheFavouredLines)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, GetParam().casteRoll, 18, GetParam().profession, kBalanced);
         ComputeSheet(sheet);
         expectMarkers(sheet, GetParam());
@@ -128,7 +128,7 @@ namespace {
     // a marker the former run set and this one does not earn shows "".
     TEST(Markers, OfAnEarlierRunAreCleared)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::setAttributes(sheet, kBalanced);
         for (const MarkerCase& c : kMarkerCases) {
             ApplyCasteDraw(sheet, c.casteRoll, 18);
@@ -156,7 +156,7 @@ namespace {
     TEST_P(SkillLine, ShowsScoreCsbAndMarker)
     {
         const LineCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, c.casteRoll, c.age, c.profession, c.attributes);
         ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
         const int line = testing::line(c.caption);
@@ -291,7 +291,7 @@ namespace {
     TEST_P(NinjaLines, AreFilledForANinjaOfAnyCaste)
     {
         const NinjaCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, c.casteRoll, 18, Profession::Ninja, c.attributes);
         ComputeSheet(sheet);
         int next = 0;

@@ -9,6 +9,7 @@
 // form.cpp builds the controls from layout tables; this class only wires and mirrors them.
 #pragma once
 
+#include "attributes.h"
 #include "caste.h"
 #include "form.h"
 #include "sheet.h"
@@ -57,7 +58,7 @@ private:
     void zoomTo(int step, QPoint anchor);
     void zoomBy(int steps, QPoint anchor);
 
-    feuille::CharacterSheet sheet_;
+    feuille::CharacterSheet sheet_ { feuille::SpinChange };
     std::unique_ptr<feuille::RandomSource> random_;
     Form form_;
     QScrollArea* scroll_ = nullptr;

@@ -4,6 +4,7 @@
 //
 // Both alternate between two characters whose computed sheets differ, so that every iteration
 // really changes the texts; the attributes are set outside the timed part.
+#include "attributes.h"
 #include "compute.h"
 #include "feuille.h"
 #include "form.h"
@@ -146,7 +147,7 @@ private:
     }
 
     TFeuille window_;
-    CharacterSheet shadow_;
+    CharacterSheet shadow_ { SpinChange };
     QPushButton* button1_ = window_.findChild<QPushButton*>(u"Button1"_s);
     std::array<std::vector<Write>, 2> writes_;
 };

@@ -4,6 +4,7 @@
 
 #include "control_names.h"
 
+#include "attributes.h"
 #include "caste.h"
 #include "compute.h"
 #include "profession.h"
@@ -442,7 +443,7 @@ void WindowTest::errorBox()
 // through the same rules.
 void WindowTest::keyboardOnly()
 {
-    CharacterSheet expected;
+    CharacterSheet expected(SpinChange);
     FixedRandom random;
     Button3Click(expected, random);
 
