@@ -13,6 +13,7 @@ inline constexpr std::string_view kCannotExceed = "Vous ne pouvez pas dépasser 
 void SpinChange(CharacterSheet& sheet, Spin s);
 
 void AttributeChange(CharacterSheet& sheet, Attribute changed);
-void SpinEdit7Change(CharacterSheet& sheet);
+// The karma rule: the pool follows the karma points while a profession is chosen.
+void ChangeKarma(CharacterSheet& sheet);
 
 } // namespace feuille

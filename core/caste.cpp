@@ -153,7 +153,7 @@ void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age)
     sheet.setField(Field::SocialMax, maxText);
 }
 
-void Button3Click(CharacterSheet& sheet, RandomSource& random)
+void DrawCaste(CharacterSheet& sheet, RandomSource& random)
 {
     random.seedFromTimeOfDay();
     const int roll = random.random(100) + 1;

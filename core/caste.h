@@ -39,6 +39,7 @@ extern const std::array<CasteRow, 21> kCasteTable;
 // Caste name, rank, age, honour and status fields from a roll in 1..100 and an age in 16..21.
 void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age);
 
-void Button3Click(CharacterSheet& sheet, RandomSource& random);
+// The draw the user asks for: seeds the source, then rolls the caste (1..100) and the age.
+void DrawCaste(CharacterSheet& sheet, RandomSource& random);
 
 } // namespace feuille

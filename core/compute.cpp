@@ -1,7 +1,7 @@
 #include "compute.h"
 
+#include "profession.h"
 #include "skills.h"
-#include "table.h"
 #include "text.h"
 
 #include <limits>
@@ -60,29 +60,23 @@ namespace {
 
     // V.A, from (INTELLIGENCE + VOLONTE) div 2: "1" from 1, then "2" and "3" from the profession's
     // two thresholds. With no profession chosen V.A does not apply.
-    struct VaRow {
-        Profession profession;
-        std::array<Band, 3> ladder;
-    };
-    constexpr VaRow vaRow(Profession p, std::int64_t two, std::int64_t three)
+    constexpr std::array<Band, 3> vaLadder(const ProfessionInfo& p)
     {
-        return { p,
-            { { { 1, two - 1, "1" }, { two, three - 1, "2" }, { three, kAboveAll, "3" } } } };
+        return { { { 1, p.vaTwo - 1, "1" }, { p.vaTwo, p.vaThree - 1, "2" },
+            { p.vaThree, kAboveAll, "3" } } };
     }
-    constexpr std::array<VaRow, 6> kVa { {
-        vaRow(Profession::Bushi, 8, 18),
-        vaRow(Profession::Shugenja, 20, 30),
-        vaRow(Profession::Budoka, 10, 20),
-        vaRow(Profession::Ninja, 10, 20),
-        vaRow(Profession::Gakusho, 20, 30),
-        vaRow(Profession::Yakuza, 15, 25),
-    } };
-    static_assert(RowsFollowTheEnum(kVa, &VaRow::profession, Profession::Bushi),
-        "one row per profession, in the order of Profession");
+    constexpr std::array<std::array<Band, 3>, kProfessionCount> vaLadders()
+    {
+        std::array<std::array<Band, 3>, kProfessionCount> ladders {};
+        for (std::size_t i = 0; i < ladders.size(); ++i)
+            ladders[i] = vaLadder(kProfessions[i]);
+        return ladders;
+    }
+    constexpr auto kVa = vaLadders(); // in the order of kProfessions
     constexpr bool vaLaddersWellFormed()
     {
-        for (const VaRow& row : kVa)
-            if (!wellFormed(row.ladder))
+        for (const auto& ladder : kVa)
+            if (!wellFormed(ladder))
                 return false;
         return true;
     }
@@ -115,7 +109,7 @@ namespace {
         if (in.profession == Profession::None)
             return kNotApplicable;
         const std::int64_t w = (in[Attribute::Intelligence] + in[Attribute::Volonte]) / 2;
-        return lookup(kVa[static_cast<int>(in.profession) - 1].ladder, w);
+        return lookup(kVa[static_cast<std::size_t>(in.profession) - 1], w);
     }
 
     // The attribute-derived values: saving values, TOTAL, characteristics, secondary abilities

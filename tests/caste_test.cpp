@@ -41,7 +41,7 @@ namespace {
             CharacterSheet sheet(SpinChange);
             FixedRandom random;
             random.numbers = { roll - 1, 2 };
-            Button3Click(sheet, random);
+            DrawCaste(sheet, random);
             EXPECT_EQ(random.seeded, 1);
             EXPECT_EQ(random.asked, (std::vector<int> { 100, 6 }));
             EXPECT_EQ(sheet.values.casteRoll, roll);
@@ -89,7 +89,7 @@ namespace {
             CharacterSheet sheet(SpinChange);
             FixedRandom random;
             random.numbers = { 50, n };
-            Button3Click(sheet, random);
+            DrawCaste(sheet, random);
             EXPECT_EQ(sheet.field(Field::Age), text(16 + n));
         }
     }

@@ -160,7 +160,7 @@ void TFeuille::wire()
         forwardTyping(form_.csbs[i], { TextRef::Kind::Csb, static_cast<std::uint8_t>(i) });
     }
 
-    for (int p = 1; p <= kProfessionCount; ++p) {
+    for (int p = 1; p <= feuille::kProfessionCount; ++p) {
         const auto profession = static_cast<Profession>(p);
         // Only a button going from unchecked to checked runs a rule.
         connect(form_.button(profession), &QAbstractButton::toggled, this, [this, profession](bool checked) {
@@ -175,7 +175,7 @@ void TFeuille::wire()
 
 void TFeuille::RadioButtonClick(Profession p) { feuille::ChooseProfession(sheet_, p); }
 
-void TFeuille::Button3Click() { feuille::Button3Click(sheet_, *random_); }
+void TFeuille::Button3Click() { feuille::DrawCaste(sheet_, *random_); }
 
 void TFeuille::Button1Click()
 {

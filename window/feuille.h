@@ -2,7 +2,7 @@
 //
 // How data flows: the sheet record (core/sheet.h) is the truth. The user's actions on the
 // controls go to the core's rules (a profession click to ChooseProfession, a spin's typing,
-// steps and commits to the record's spin operations, the buttons to Button3Click and
+// steps and commits to the record's spin operations, the buttons to DrawCaste and
 // ComputeSheet, typing in a field to the record's text). The rules write the record only; the
 // record reports every text that really changes, in order, and every change of the profession,
 // and this window mirrors each report onto its control without sending it back as a user edit.

@@ -63,7 +63,7 @@ public:
 
         // The same character on a record of our own tells which texts each computation writes.
         FixedRandom random;
-        Button3Click(shadow_, random);
+        DrawCaste(shadow_, random);
         shadow_.writeSpin(Spin::Karma, 10);
         ChooseProfession(shadow_, Profession::Bushi);
         setCharacter(1);

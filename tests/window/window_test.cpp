@@ -445,7 +445,7 @@ void WindowTest::keyboardOnly()
 {
     CharacterSheet expected(SpinChange);
     FixedRandom random;
-    Button3Click(expected, random);
+    DrawCaste(expected, random);
 
     auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
     auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
