@@ -1,6 +1,7 @@
 #include "attributes.h"
 #include "caste.h"
 
+#include "test_names.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,15 @@ namespace {
         const char *caste, *rank, *honneur, *groupe, *personnel, *socialMin, *socialMax;
         int level;
     };
+
+    std::string drawName(const DrawCase& c)
+    {
+        return testing::Identifier(c.caste) + testing::Identifier(c.rank);
+    }
+    void PrintTo(const DrawCase& c, std::ostream* os)
+    {
+        *os << c.caste << ", " << c.rank << " (rolls " << c.firstRoll << " to " << c.lastRoll << ")";
+    }
 
     class CasteDraw : public ::testing::TestWithParam<DrawCase> { };
 
@@ -81,7 +91,8 @@ namespace {
             DrawCase { 84, 85, "Marchand", "Inférieur", "6", "10", "15", "1", "1", 1 },
             DrawCase { 86, 89, "Eta (Ninja?)", "Haut", "10", "30", "35", "9", "24", 3 },
             DrawCase { 90, 94, "Eta (Ninja?)", "Moyen", "8", "20", "25", "6", "16", 2 },
-            DrawCase { 95, 100, "Eta (Ninja?)", "Inférieur", "6", "10", "15", "3", "8", 1 }));
+            DrawCase { 95, 100, "Eta (Ninja?)", "Inférieur", "6", "10", "15", "3", "8", 1 }),
+        [](const auto& row) { return drawName(row.param); });
 
     TEST(CasteDraw, AgeCoversSixteenToTwentyOne)
     {

@@ -2,6 +2,7 @@
 
 #include "recorder.h"
 #include "sheet_setup.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,6 @@ namespace {
     namespace roll = testing::roll;
 
     using Expected = std::vector<std::pair<Field, std::string_view>>;
-
-    auto rowName = [](const auto& row) { return std::string(row.param.name); };
 
     // FORCE 20, AGILITE 18, VITESSE 16, SANTE 15, INTELLIGENCE 17, VOLONTE 19 as Bushi.
     const Attributes kBalanced { 20, 18, 16, 15, 17, 19 };
@@ -82,6 +81,8 @@ namespace {
         Expected differences; // where this profession's sheet differs from the Bushi's
     };
 
+    void PrintTo(const DerivedCase& c, std::ostream* os) { *os << c.name; }
+
     class DerivedValues : public ::testing::TestWithParam<DerivedCase> { };
 
     TEST_P(DerivedValues, MatchTheWorkedSheets)
@@ -128,7 +129,7 @@ namespace {
             DerivedCase { "UnevenYakuza", Profession::Yakuza, &kUneven, &kUnevenBushi, {} },
             DerivedCase { "UnevenNoProfession", Profession::None, &kUneven, &kUnevenBushi,
                 { { Field::Va, "-" } } }),
-        rowName);
+        testing::RowName);
 
     // One attribute set per row, and the fields whose bands it tests.
     struct LadderCase {
@@ -137,6 +138,8 @@ namespace {
         Attributes attributes;
         Expected expected;
     };
+
+    void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.name; }
 
     class Ladders : public ::testing::TestWithParam<LadderCase> { };
 
@@ -251,7 +254,7 @@ namespace {
                 { { Field::JdpForce, "1" }, { Field::JdpVolonte, "1" }, { Field::Bagarre, "1" },
                     { Field::Natation, "2" }, { Field::EquipNinja, "2" }, { Field::Zanshin, "-" },
                     { Field::Va, "-" } } }),
-        rowName);
+        testing::RowName);
 
     TEST(ComputeSheet, WithoutACasteOnlyTheMessageChanges)
     {
@@ -275,6 +278,8 @@ namespace {
         ComputeEnd end;
         const char* message; // after a completed run
     };
+
+    void PrintTo(const TotalCase& c, std::ostream* os) { *os << c.name; }
 
     class TotalText : public ::testing::TestWithParam<TotalCase> { };
 
@@ -315,7 +320,7 @@ namespace {
             TotalCase { "Hexadecimal", "$69", ComputeEnd::Completed, "earlier" },
             TotalCase { "BelowThePool", "100", ComputeEnd::Completed,
                 "Vous n'avez pas réparti tous vos points !!!" }),
-        rowName);
+        testing::RowName);
 
     // Found by the random sessions: a TOTAL typed to equal the pool hid points left to
     // distribute, and the warning only came on the run after, once the TOTAL showed the sum.

@@ -2,6 +2,7 @@
 #include "caste.h"
 #include "profession.h"
 #include "recorder.h"
+#include "test_names.h"
 
 #include "text.h"
 
@@ -18,6 +19,12 @@ namespace {
         int karma;
         const char* pool;
     };
+
+    std::string professionName(Profession p) { return testing::Identifier(InfoOf(p).caption); }
+    void PrintTo(const BaseCase& c, std::ostream* os)
+    {
+        *os << professionName(c.profession) << " with " << c.karma << " karma points";
+    }
 
     class ProfessionPool : public ::testing::TestWithParam<BaseCase> { };
 
@@ -36,7 +43,10 @@ namespace {
         ::testing::Values(BaseCase { Profession::Bushi, 10, "105" }, BaseCase { Profession::Bushi, 0, "95" },
             BaseCase { Profession::Budoka, 0, "100" }, BaseCase { Profession::Yakuza, 0, "100" },
             BaseCase { Profession::Shugenja, 0, "80" }, BaseCase { Profession::Gakusho, 0, "80" },
-            BaseCase { Profession::Budoka, 50, "150" }, BaseCase { Profession::Ninja, 5, "100" }));
+            BaseCase { Profession::Budoka, 50, "150" }, BaseCase { Profession::Ninja, 5, "100" }),
+        [](const auto& row) {
+            return professionName(row.param.profession) + "Karma" + std::to_string(row.param.karma);
+        });
 
     TEST(Profession, UnreadableKarmaCountsAsZero)
     {
@@ -73,6 +83,8 @@ namespace {
         Profession before;
     };
 
+    void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
     class NinjaRefused : public ::testing::TestWithParam<RefusalCase> { };
 
     TEST_P(NinjaRefused, RestoresTheEarlierChoiceAndChangesNothingElse)
@@ -103,7 +115,7 @@ namespace {
             RefusalCase { "SamouraiAfterBushi", 10, Profession::Bushi },
             RefusalCase { "MarchandAfterGakusho", 85, Profession::Gakusho },
             RefusalCase { "SamouraiEnServiceNoneBefore", 1, Profession::None }),
-        [](const auto& row) { return std::string(row.param.name); });
+        testing::RowName);
 
     TEST(Profession, NinjaAcceptedAfterARefusalAndALaterDraw)
     {
