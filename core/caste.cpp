@@ -57,9 +57,6 @@ namespace {
         { "Marchand", 1, 1 },
     } };
 
-    // Castes without social bounds show the sheet's "not applicable" mark.
-    constexpr std::string_view kNotApplicable = "-";
-
     constexpr bool isRankLetter(std::string_view letter)
     {
         for (const RankRow& rank : kRanks)
@@ -94,6 +91,16 @@ namespace {
         return true;
     }
     static_assert(socialRowsNameCastes());
+
+    constexpr bool isDrawn(std::string_view caste)
+    {
+        for (const CasteRow& row : kCasteTable)
+            if (row.caste == caste)
+                return true;
+        return false;
+    }
+    static_assert(isDrawn(kSamourai) && isDrawn(kHeimin) && isDrawn(kMarchand) && isDrawn(kNinjaCaste),
+        "every caste that a rule names can be drawn");
 
 } // namespace
 

@@ -28,6 +28,22 @@ private:
     std::mt19937 engine_;
 };
 
+// A draw known in advance: the caste roll (1..100) and the age (16..21) it holds, at every
+// draw. The tests, the benchmarks and the screenshot replay known characters with it.
+class FixedDraw final : public RandomSource {
+public:
+    FixedDraw(int casteRoll, int drawnAge)
+        : roll(casteRoll)
+        , age(drawnAge)
+    {
+    }
+    void seedFromTimeOfDay() override { }
+    int random(int n) override { return n == 100 ? roll - 1 : age - 16; }
+
+    int roll;
+    int age;
+};
+
 struct CasteRow {
     int lastRoll; // the row covers rolls from the previous row's lastRoll + 1 up to this one
     std::string_view caste;

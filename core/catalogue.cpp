@@ -100,7 +100,7 @@ constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     { "Calligraphie", G::FineArts, 1, 2 * AGILITE + VOLONTE, when(Shugenja | Gakusho), '+' },
     { "Littérature cl.", G::FineArts, 1, 2 * INTELLIGENCE, when(Shugenja | Gakusho), '+' },
     { "Danse Kagaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, when(Bushi), '+' },
-    { "Danse Dengaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, casteOr("Heimin"), '+' },
+    { "Danse Dengaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, casteOr(kHeimin), '+' },
     { "Danse Kagura", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, when(Gakusho), '+' },
     // Arts Fins, column 2
     { "Divination", G::FineArts, 2, 2 * VOLONTE, when(Shugenja), '+' },
@@ -122,12 +122,12 @@ constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     { "Théo. Butsu-do", G::FineArts, 3, INTELLIGENCE + VOLONTE, when(Gakusho), '+' },
 
     // Arts Pratiques
-    { "Commerce", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, casteOr("Marchand", Yakuza), '+' },
+    { "Commerce", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, casteOr(kMarchand, Yakuza), '+' },
     { "Artisanat", G::PracticalArts, 1, AGILITE + INTELLIGENCE, none, '+' },
-    { "Pêche", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr("Heimin", Yakuza), '+' },
+    { "Pêche", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(kHeimin, Yakuza), '+' },
     { "Faussaire", G::PracticalArts, 1, 2 * AGILITE + VOLONTE, when(Yakuza | Ninja), '+' },
     { "Jeu", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, when(Yakuza), '+' },
-    { "Chasse", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr("Heimin", Yakuza), '+' },
+    { "Chasse", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(kHeimin, Yakuza), '+' },
     { "Crocheter", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, when(Yakuza | Ninja), '+' },
     { "Massage", G::PracticalArts, 1, AGILITE + INTELLIGENCE, when(Yakuza), '+' },
     { "Torture", G::PracticalArts, 1, AGILITE + VOLONTE, when(Ninja), '+' },
@@ -137,7 +137,7 @@ constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     // own); Kanji needs a Bushi of caste "Samouraï".
     { "Katakana", G::Languages, 1, 2 * INTELLIGENCE, none, '+', R::Katakana },
     { "Hiragana", G::Languages, 1, 2 * INTELLIGENCE, when(Bushi | Shugenja | Gakusho), '+', R::Hiragana },
-    { "Kanji", G::Languages, 1, 2 * INTELLIGENCE, casteAnd("Samouraï", Bushi), '*' },
+    { "Kanji", G::Languages, 1, 2 * INTELLIGENCE, casteAnd(kSamourai, Bushi), '*' },
 
     { "Eau Feu Terre ...", G::MagicSchool, 1, INTELLIGENCE, when(Shugenja), '*' },
     { "Karma Gnana ...", G::Yoga, 1, INTELLIGENCE + VOLONTE, when(Gakusho), '*' },

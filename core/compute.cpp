@@ -20,7 +20,6 @@ namespace {
     };
     constexpr std::int64_t kBelowAll = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kAboveAll = std::numeric_limits<std::int64_t>::max();
-    constexpr std::string_view kNotApplicable = "-";
 
     constexpr std::string_view lookup(std::span<const Band> ladder, std::int64_t value)
     {

@@ -12,7 +12,6 @@
 namespace feuille {
 
 inline constexpr std::string_view kNinjaRefused = "ATTENTION, il faut être de naissance Ninja !!!";
-inline constexpr std::string_view kNinjaCaste = "Eta (Ninja?)";
 
 inline constexpr int kProfessionCount = static_cast<int>(Profession::Yakuza);
 

@@ -63,6 +63,10 @@ static_assert(JdpOf(Attribute::Force) == Field::JdpForce
         && JdpOf(Attribute::Volonte) == Field::JdpVolonte,
     "the Jdp fields follow the attributes");
 
+// What a value field shows where its rule gives no value: a ladder's value outside every band,
+// Equip. Ninja for another profession, the social status of a caste without one.
+inline constexpr std::string_view kNotApplicable = "-";
+
 inline constexpr std::string_view kStartMessage = "Répartissez vos points dans les attributs (Force, Agilité, ...)";
 
 // Which text of the record changed.

@@ -1,6 +1,7 @@
 #include "attributes.h"
 #include "profession.h"
 #include "recorder.h"
+#include "sheet_setup.h"
 
 #include "text.h"
 
@@ -11,16 +12,7 @@ namespace {
 
     using testing::Recorder;
     using testing::ref;
-
-    // Sets the attributes one by one (FORCE first) under a pool large enough to take them.
-    void setAttributes(CharacterSheet& sheet, std::array<int, 6> values)
-    {
-        const std::int64_t pool = sheet.values.pointPool;
-        sheet.values.pointPool = 1000;
-        for (int a = 0; a < kAttributeCount; ++a)
-            sheet.writeSpin(SpinOf(static_cast<Attribute>(a)), values[a]);
-        sheet.values.pointPool = pool;
-    }
+    using testing::setAttributes;
 
     std::string cannotExceed(const char* pool) { return std::string("Vous ne pouvez pas dépasser ") + pool; }
 
