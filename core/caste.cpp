@@ -99,7 +99,8 @@ namespace {
                 return true;
         return false;
     }
-    static_assert(isDrawn(kSamourai) && isDrawn(kHeimin) && isDrawn(kMarchand) && isDrawn(kNinjaCaste),
+    static_assert(
+        isDrawn(kSamourai) && isDrawn(kHeimin) && isDrawn(kMarchand) && isDrawn(kNinjaCaste),
         "every caste that a rule names can be drawn");
 
 } // namespace

@@ -39,7 +39,8 @@ namespace {
     }
     void PrintTo(const DrawCase& c, std::ostream* os)
     {
-        *os << c.caste << ", " << c.rank << " (rolls " << c.firstRoll << " to " << c.lastRoll << ")";
+        *os << c.caste << ", " << c.rank << " (rolls " << c.firstRoll << " to " << c.lastRoll
+            << ")";
     }
 
     class CasteDraw : public ::testing::TestWithParam<DrawCase> { };

@@ -154,7 +154,8 @@ namespace {
         { Field::DamageBonus, "+1" }, // F 19: 16 to 20
     };
 
-    // A Ninja of caste "Eta (Ninja?)", rank "Haut" (3), age 17: F 4, A 40, Vi 30, S 18, I 13, Vo 21.
+    // A Ninja of caste "Eta (Ninja?)", rank "Haut" (3), age 17: F 4, A 40, Vi 30, S 18, I 13,
+    // Vo 21.
     const std::vector<Line> kNinjaEtaLines {
         { "Atemi Waza", "65", "14", "+" }, // F + A + Vo = 4 + 40 + 21, +5 (Ninja)
         { "Bajutsu", "42", "8", "" }, // 2Vo = 21 + 21
@@ -409,7 +410,8 @@ namespace {
         std::vector<LineCheck> checks;
         for (const Character& c : kCharacters)
             for (const Line& line : *c.lines)
-                checks.push_back({ testing::Identifier(line.caption) + std::string(c.name), &c, &line });
+                checks.push_back(
+                    { testing::Identifier(line.caption) + std::string(c.name), &c, &line });
         return checks;
     }
 
@@ -476,8 +478,10 @@ namespace {
 
             std::set<Field> fields;
             for (const auto& [field, text] : *c.values)
-                EXPECT_TRUE(fields.insert(field).second) << c.name << ": " << static_cast<int>(field);
-            EXPECT_EQ(fields.size(), 22u) << c.name << ": TOTAL and the 21 from the Jdp to the damage";
+                EXPECT_TRUE(fields.insert(field).second)
+                    << c.name << ": " << kFields[static_cast<int>(field)].name;
+            EXPECT_EQ(fields.size(), 22u)
+                << c.name << ": TOTAL and the 21 from the Jdp to the damage";
         }
     }
 

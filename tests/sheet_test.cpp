@@ -105,7 +105,8 @@ namespace {
         Recorder recorder;
         sheet.setListener(&recorder);
         sheet.typeSpinText(Spin::Force, "30");
-        EXPECT_EQ(recorder.texts, (std::vector<std::pair<TextRef, std::string>> { { ref(Spin::Force), "30" } }));
+        const std::vector<std::pair<TextRef, std::string>> expected { { ref(Spin::Force), "30" } };
+        EXPECT_EQ(recorder.texts, expected);
     }
 
     TEST(SheetDeathTest, AMarkerOfANinjaLineStopsTheProgram)
@@ -113,8 +114,8 @@ namespace {
         CharacterSheet sheet(nullptr);
         const int ninjaLine = SkillLineIndex("NinJutsu");
         EXPECT_DEATH(sheet.setMarker(ninjaLine, "+"), "a marker of a line that has one");
-        EXPECT_DEATH(sheet.setText({ TextRef::Kind::Marker, static_cast<std::uint8_t>(ninjaLine) }, ""),
-            "a marker of a line that has one");
+        const TextRef ninjaMarker { TextRef::Kind::Marker, static_cast<std::uint8_t>(ninjaLine) };
+        EXPECT_DEATH(sheet.setText(ninjaMarker, ""), "a marker of a line that has one");
         EXPECT_DEATH(sheet.setScore(kSkillLineCount, "1"), "a skill line's Score");
         EXPECT_DEATH((void)sheet.csb(-1), "a skill line's display index");
     }

@@ -35,7 +35,8 @@ struct Form {
     std::array<QLineEdit*, feuille::kSkillLineCount> scores {};
     std::array<QLineEdit*, feuille::kSkillLineCount> csbs {};
     std::array<QLabel*, feuille::kSkillLineCount> markers {}; // null for the Ninja lines
-    std::array<QRadioButton*, feuille::kProfessionCount> professions {}; // by Profession, Bushi first
+    // By Profession, Bushi first.
+    std::array<QRadioButton*, feuille::kProfessionCount> professions {};
     QButtonGroup* professionGroup = nullptr;
     QPushButton* drawButton = nullptr; // Button3
     QPushButton* computeButton = nullptr; // Button1
