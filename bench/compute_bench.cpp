@@ -1,5 +1,6 @@
 // The sheet computation against a floor: the same number of text writes into the record with no
 // rule behind them. Both alternate between two inputs so that their writes really change texts.
+#include "attributes.h"
 #include "caste.h"
 #include "compute.h"
 #include "profession.h"
@@ -14,13 +15,11 @@ namespace feuille {
 namespace {
 
     // A Bushi of caste "Samouraï" under a pool that takes any attribute set.
-    CharacterSheet filledSheet()
+    void fill(CharacterSheet& sheet)
     {
-        CharacterSheet sheet;
         ApplyCasteDraw(sheet, 10, 18);
         ChooseProfession(sheet, Profession::Bushi);
         sheet.values.pointPool = 1000;
-        return sheet;
     }
 
     void setAttributes(CharacterSheet& sheet, int value)
@@ -36,7 +35,8 @@ namespace {
     // six attribute writes this takes are measured alone below.
     void BM_ComputeSheet(benchmark::State& state)
     {
-        CharacterSheet sheet = filledSheet();
+        CharacterSheet sheet(SpinChange);
+        fill(sheet);
         bool high = false;
         for (auto _ : state) {
             high = !high;
@@ -48,7 +48,8 @@ namespace {
 
     void BM_AttributeWritesAlone(benchmark::State& state)
     {
-        CharacterSheet sheet = filledSheet();
+        CharacterSheet sheet(SpinChange);
+        fill(sheet);
         bool high = false;
         for (auto _ : state) {
             high = !high;
@@ -71,7 +72,8 @@ namespace {
     // Two sets of texts, different at every position, written in turn.
     void BM_FloorWrites(benchmark::State& state)
     {
-        CharacterSheet sheet = filledSheet();
+        CharacterSheet sheet(SpinChange);
+        fill(sheet);
         constexpr int kNumbers = kWrites - kMarkerCount;
         std::array<std::vector<std::string>, 2> texts;
         for (int i = 0; i < kNumbers; ++i) {

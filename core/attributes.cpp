@@ -5,10 +5,10 @@
 
 namespace feuille {
 
-void RunSpinChangeRule(CharacterSheet& sheet, Spin s)
+void SpinChange(CharacterSheet& sheet, Spin s)
 {
     if (s == Spin::Karma)
-        SpinEdit7Change(sheet);
+        ChangeKarma(sheet);
     else
         AttributeChange(sheet, static_cast<Attribute>(s));
 }
@@ -28,7 +28,7 @@ void AttributeChange(CharacterSheet& sheet, Attribute changed)
     sheet.setField(Field::Message, std::string(kCannotExceed) + text(sheet.values.pointPool));
 }
 
-void SpinEdit7Change(CharacterSheet& sheet)
+void ChangeKarma(CharacterSheet& sheet)
 {
     // The pool is the karma points plus the chosen profession's base, so it follows the karma.
     if (sheet.profession() != Profession::None)

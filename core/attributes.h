@@ -8,11 +8,12 @@ namespace feuille {
 
 inline constexpr std::string_view kCannotExceed = "Vous ne pouvez pas dépasser ";
 
-// The change rule of a spin box: the attribute rule for the six attributes, the karma rule for
-// Points de Karma. The record runs it on every real change of a spin's text.
-void RunSpinChangeRule(CharacterSheet& sheet, Spin s);
+// The change rule of the spin boxes, given to the record (CharacterSheet sheet(SpinChange)): the
+// attribute rule for the six attributes, the karma rule for Points de Karma.
+void SpinChange(CharacterSheet& sheet, Spin s);
 
 void AttributeChange(CharacterSheet& sheet, Attribute changed);
-void SpinEdit7Change(CharacterSheet& sheet);
+// The karma rule: the pool follows the karma points while a profession is chosen.
+void ChangeKarma(CharacterSheet& sheet);
 
 } // namespace feuille

@@ -7,7 +7,7 @@
 
 namespace feuille {
 
-const std::array<CasteRow, 21> kCasteTable { {
+constexpr std::array<CasteRow, 21> kCasteTable { {
     { 1, "Samouraï en Service", "H", 60 },
     { 3, "Samouraï en Service", "M", 40 },
     { 5, "Samouraï en Service", "I", 20 },
@@ -57,8 +57,51 @@ namespace {
         { "Marchand", 1, 1 },
     } };
 
-    // Castes without social bounds show the sheet's "not applicable" mark.
-    constexpr std::string_view kNotApplicable = "-";
+    constexpr bool isRankLetter(std::string_view letter)
+    {
+        for (const RankRow& rank : kRanks)
+            if (rank.letter == letter)
+                return true;
+        return false;
+    }
+
+    // The rows cover every roll from 1 to 100 once, in order, each with a caste and a rank: a
+    // row left out would leave its rolls to the next row, or a nameless caste at the end.
+    constexpr bool coversEveryRollOnce()
+    {
+        int next = 1;
+        for (const CasteRow& row : kCasteTable) {
+            if (row.lastRoll < next || row.caste.empty() || !isRankLetter(row.rankLetter))
+                return false;
+            next = row.lastRoll + 1;
+        }
+        return next == 101;
+    }
+    static_assert(coversEveryRollOnce(), "every roll from 1 to 100 selects one filled row");
+
+    constexpr bool socialRowsNameCastes()
+    {
+        for (const SocialRow& social : kSocial) {
+            bool drawn = false;
+            for (const CasteRow& row : kCasteTable)
+                drawn = drawn || row.caste == social.caste;
+            if (!drawn || social.minTenths > social.maxTenths)
+                return false;
+        }
+        return true;
+    }
+    static_assert(socialRowsNameCastes());
+
+    constexpr bool isDrawn(std::string_view caste)
+    {
+        for (const CasteRow& row : kCasteTable)
+            if (row.caste == caste)
+                return true;
+        return false;
+    }
+    static_assert(
+        isDrawn(kSamourai) && isDrawn(kHeimin) && isDrawn(kMarchand) && isDrawn(kNinjaCaste),
+        "every caste that a rule names can be drawn");
 
 } // namespace
 
@@ -118,7 +161,7 @@ void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age)
     sheet.setField(Field::SocialMax, maxText);
 }
 
-void Button3Click(CharacterSheet& sheet, RandomSource& random)
+void DrawCaste(CharacterSheet& sheet, RandomSource& random)
 {
     random.seedFromTimeOfDay();
     const int roll = random.random(100) + 1;

@@ -28,6 +28,22 @@ private:
     std::mt19937 engine_;
 };
 
+// A draw known in advance: the caste roll (1..100) and the age (16..21) it holds, at every
+// draw. The tests, the benchmarks and the screenshot replay known characters with it.
+class FixedDraw final : public RandomSource {
+public:
+    FixedDraw(int casteRoll, int drawnAge)
+        : roll(casteRoll)
+        , age(drawnAge)
+    {
+    }
+    void seedFromTimeOfDay() override { }
+    int random(int n) override { return n == 100 ? roll - 1 : age - 16; }
+
+    int roll;
+    int age;
+};
+
 struct CasteRow {
     int lastRoll; // the row covers rolls from the previous row's lastRoll + 1 up to this one
     std::string_view caste;
@@ -39,6 +55,7 @@ extern const std::array<CasteRow, 21> kCasteTable;
 // Caste name, rank, age, honour and status fields from a roll in 1..100 and an age in 16..21.
 void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age);
 
-void Button3Click(CharacterSheet& sheet, RandomSource& random);
+// The draw the user asks for: seeds the source, then rolls the caste (1..100) and the age.
+void DrawCaste(CharacterSheet& sheet, RandomSource& random);
 
 } // namespace feuille

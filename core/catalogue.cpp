@@ -1,5 +1,9 @@
 #include "catalogue.h"
 
+#include "table.h"
+
+#include <utility>
+
 namespace feuille {
 
 namespace {
@@ -96,7 +100,7 @@ constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     { "Calligraphie", G::FineArts, 1, 2 * AGILITE + VOLONTE, when(Shugenja | Gakusho), '+' },
     { "Littérature cl.", G::FineArts, 1, 2 * INTELLIGENCE, when(Shugenja | Gakusho), '+' },
     { "Danse Kagaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, when(Bushi), '+' },
-    { "Danse Dengaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, casteOr("Heimin"), '+' },
+    { "Danse Dengaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, casteOr(kHeimin), '+' },
     { "Danse Kagura", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, when(Gakusho), '+' },
     // Arts Fins, column 2
     { "Divination", G::FineArts, 2, 2 * VOLONTE, when(Shugenja), '+' },
@@ -118,12 +122,12 @@ constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     { "Théo. Butsu-do", G::FineArts, 3, INTELLIGENCE + VOLONTE, when(Gakusho), '+' },
 
     // Arts Pratiques
-    { "Commerce", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, casteOr("Marchand", Yakuza), '+' },
+    { "Commerce", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, casteOr(kMarchand, Yakuza), '+' },
     { "Artisanat", G::PracticalArts, 1, AGILITE + INTELLIGENCE, none, '+' },
-    { "Pêche", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr("Heimin", Yakuza), '+' },
+    { "Pêche", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(kHeimin, Yakuza), '+' },
     { "Faussaire", G::PracticalArts, 1, 2 * AGILITE + VOLONTE, when(Yakuza | Ninja), '+' },
     { "Jeu", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, when(Yakuza), '+' },
-    { "Chasse", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr("Heimin", Yakuza), '+' },
+    { "Chasse", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(kHeimin, Yakuza), '+' },
     { "Crocheter", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, when(Yakuza | Ninja), '+' },
     { "Massage", G::PracticalArts, 1, AGILITE + INTELLIGENCE, when(Yakuza), '+' },
     { "Torture", G::PracticalArts, 1, AGILITE + VOLONTE, when(Ninja), '+' },
@@ -133,7 +137,7 @@ constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     // own); Kanji needs a Bushi of caste "Samouraï".
     { "Katakana", G::Languages, 1, 2 * INTELLIGENCE, none, '+', R::Katakana },
     { "Hiragana", G::Languages, 1, 2 * INTELLIGENCE, when(Bushi | Shugenja | Gakusho), '+', R::Hiragana },
-    { "Kanji", G::Languages, 1, 2 * INTELLIGENCE, casteAnd("Samouraï", Bushi), '*' },
+    { "Kanji", G::Languages, 1, 2 * INTELLIGENCE, casteAnd(kSamourai, Bushi), '*' },
 
     { "Eau Feu Terre ...", G::MagicSchool, 1, INTELLIGENCE, when(Shugenja), '*' },
     { "Karma Gnana ...", G::Yoga, 1, INTELLIGENCE + VOLONTE, when(Gakusho), '*' },
@@ -182,20 +186,90 @@ namespace {
         return true;
     }
     static_assert(groupsAreContiguous(), "a group's lines stand together in the catalogue");
+
+    // Display order: the groups in the order of SkillGroup, none empty, and within a group the
+    // columns from left to right.
+    constexpr bool inDisplayOrder()
+    {
+        for (int g = 0; g < kSkillGroupCount; ++g)
+            if (kGroupRanges[g].begin >= kGroupRanges[g].end
+                || (g > 0 && kGroupRanges[g].begin != kGroupRanges[g - 1].end))
+                return false;
+        for (int i = 1; i < kSkillLineCount; ++i)
+            if (kSkillLines[i].group == kSkillLines[i - 1].group
+                && kSkillLines[i].column < kSkillLines[i - 1].column)
+                return false;
+        return kSkillLines[0].column == 1;
+    }
+    static_assert(inDisplayOrder(), "the catalogue lists its lines in display order");
+
+    // The Ninja lines, and they alone, follow the Ninja rule, have no marker and carry the
+    // sheet's own control names; every other line has a "+" or "*" marker.
+    constexpr bool ninjaLinesApart()
+    {
+        for (const SkillLineInfo& line : kSkillLines) {
+            const bool ninjaGroup
+                = line.group == SkillGroup::NinjaSkills || line.group == SkillGroup::NinjaArts;
+            const bool ninjaRule = line.rule == LineRule::Ninja;
+            const bool named = !line.scoreControl.empty() && !line.csbControl.empty();
+            const bool unnamed = line.scoreControl.empty() && line.csbControl.empty();
+            if (ninjaGroup != ninjaRule || (ninjaRule ? line.marker != 0 || !named : !unnamed))
+                return false;
+            if (!ninjaRule && line.marker != '+' && line.marker != '*')
+                return false;
+        }
+        return true;
+    }
+    static_assert(ninjaLinesApart());
+
+    // KenJutsu, Katakana and Hiragana have rules of their own, each on its one line.
+    constexpr bool ownRulesOnTheirLines()
+    {
+        constexpr std::array<std::pair<LineRule, std::string_view>, 3> own { {
+            { LineRule::KenJutsu, "KenJutsu" },
+            { LineRule::Katakana, "Katakana" },
+            { LineRule::Hiragana, "Hiragana" },
+        } };
+        for (const SkillLineInfo& line : kSkillLines)
+            for (const auto& [rule, caption] : own)
+                if ((line.rule == rule) != (line.caption == caption))
+                    return false;
+        return true;
+    }
+    static_assert(ownRulesOnTheirLines());
+
+    constexpr bool captionsUnique()
+    {
+        for (int i = 0; i < kSkillLineCount; ++i)
+            for (int j = i + 1; j < kSkillLineCount; ++j)
+                if (kSkillLines[i].caption == kSkillLines[j].caption)
+                    return false;
+        return true;
+    }
+    static_assert(captionsUnique(), "a caption names one line");
+
+    struct GroupInfo {
+        SkillGroup group;
+        std::string_view header;
+    };
+    constexpr std::array<GroupInfo, kSkillGroupCount> kGroups { {
+        { SkillGroup::Bugei, "Bugeï" },
+        { SkillGroup::NinjaSkills, "Compétences Ninja" },
+        { SkillGroup::NinjaArts, "Arts Ninja" },
+        { SkillGroup::FineArts, "Arts Fins" },
+        { SkillGroup::PracticalArts, "Arts Pratiques" },
+        { SkillGroup::Languages, "Langues" },
+        { SkillGroup::MagicSchool, "Ecoles de magie" },
+        { SkillGroup::Yoga, "Yogas" },
+    } };
+    static_assert(RowsFollowTheEnum(kGroups, &GroupInfo::group), "one row per group, in order");
 } // namespace
 
 LineRange GroupLines(SkillGroup g) { return kGroupRanges[static_cast<int>(g)]; }
 
 int MarkerIndex(int line) { return kMarkerIndex[line]; }
 
-std::string_view GroupHeader(SkillGroup g)
-{
-    static constexpr std::array<std::string_view, kSkillGroupCount> headers {
-        "Bugeï", "Compétences Ninja", "Arts Ninja", "Arts Fins", "Arts Pratiques", "Langues",
-        "Ecoles de magie", "Yogas"
-    };
-    return headers[static_cast<int>(g)];
-}
+std::string_view GroupHeader(SkillGroup g) { return kGroups[static_cast<int>(g)].header; }
 
 int SkillLineIndex(std::string_view caption)
 {

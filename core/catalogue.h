@@ -19,8 +19,15 @@ constexpr ProfessionSet operator|(ProfessionSet a, ProfessionSet b) { return { s
 constexpr ProfessionSet operator|(ProfessionSet a, Profession b) { return a | ProfessionSet { static_cast<std::uint8_t>(1u << static_cast<int>(b)) }; }
 constexpr ProfessionSet operator|(Profession a, Profession b) { return ProfessionSet {} | a | b; }
 
+// The castes that the rules name, compared with `casteName` by exact text equality ("Samouraï en
+// Service" is not "Samouraï"). The caste table draws each of them.
+inline constexpr std::string_view kSamourai = "Samouraï";
+inline constexpr std::string_view kHeimin = "Heimin";
+inline constexpr std::string_view kMarchand = "Marchand";
+inline constexpr std::string_view kNinjaCaste = "Eta (Ninja?)";
+
 enum class Attribute : std::uint8_t { Force, Agilite, Vitesse, Sante, Intelligence, Volonte };
-inline constexpr int kAttributeCount = 6;
+inline constexpr int kAttributeCount = static_cast<int>(Attribute::Volonte) + 1;
 
 // A base formula: a weight per attribute, in the order of `Attribute`.
 struct Formula {
@@ -42,7 +49,7 @@ constexpr Formula operator*(int k, Formula f)
 enum class SkillGroup : std::uint8_t {
     Bugei, NinjaSkills, NinjaArts, FineArts, PracticalArts, Languages, MagicSchool, Yoga
 };
-inline constexpr int kSkillGroupCount = 8;
+inline constexpr int kSkillGroupCount = static_cast<int>(SkillGroup::Yoga) + 1;
 std::string_view GroupHeader(SkillGroup g);
 
 // How a line turns its formula into Score, CSB and marker. Standard is the common rule; the

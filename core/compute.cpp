@@ -1,5 +1,6 @@
 #include "compute.h"
 
+#include "profession.h"
 #include "skills.h"
 #include "text.h"
 
@@ -19,7 +20,6 @@ namespace {
     };
     constexpr std::int64_t kBelowAll = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kAboveAll = std::numeric_limits<std::int64_t>::max();
-    constexpr std::string_view kNotApplicable = "-";
 
     constexpr std::string_view lookup(std::span<const Band> ladder, std::int64_t value)
     {
@@ -58,23 +58,28 @@ namespace {
     static_assert(wellFormed(kZanshin));
 
     // V.A, from (INTELLIGENCE + VOLONTE) div 2: "1" from 1, then "2" and "3" from the profession's
-    // two thresholds.
-    constexpr std::array<Band, 3> vaLadder(std::int64_t two, std::int64_t three)
+    // two thresholds. With no profession chosen V.A does not apply.
+    constexpr std::array<Band, 3> vaLadder(const ProfessionInfo& p)
     {
-        return { { { 1, two - 1, "1" }, { two, three - 1, "2" }, { three, kAboveAll, "3" } } };
+        return { { { 1, p.vaTwo - 1, "1" }, { p.vaTwo, p.vaThree - 1, "2" },
+            { p.vaThree, kAboveAll, "3" } } };
     }
-    // Indexed by Profession; no profession has no ladder.
-    constexpr std::array<std::array<Band, 3>, 7> kVa { {
-        {}, // none
-        vaLadder(8, 18), // Bushi
-        vaLadder(20, 30), // Shugenja
-        vaLadder(10, 20), // Budoka
-        vaLadder(10, 20), // Ninja
-        vaLadder(20, 30), // Gakusho
-        vaLadder(15, 25), // Yakuza
-    } };
-    static_assert(wellFormed(kVa[1]) && wellFormed(kVa[2]) && wellFormed(kVa[3])
-        && wellFormed(kVa[4]) && wellFormed(kVa[5]) && wellFormed(kVa[6]));
+    constexpr std::array<std::array<Band, 3>, kProfessionCount> vaLadders()
+    {
+        std::array<std::array<Band, 3>, kProfessionCount> ladders {};
+        for (std::size_t i = 0; i < ladders.size(); ++i)
+            ladders[i] = vaLadder(kProfessions[i]);
+        return ladders;
+    }
+    constexpr auto kVa = vaLadders(); // in the order of kProfessions
+    constexpr bool vaLaddersWellFormed()
+    {
+        for (const auto& ladder : kVa)
+            if (!wellFormed(ladder))
+                return false;
+        return true;
+    }
+    static_assert(vaLaddersWellFormed());
 
     // Bonus aux dommages, from FORCE.
     constexpr std::array<Band, 9> kDamageBonus { {
@@ -100,8 +105,10 @@ namespace {
 
     std::string_view va(const SheetInputs& in)
     {
+        if (in.profession == Profession::None)
+            return kNotApplicable;
         const std::int64_t w = (in[Attribute::Intelligence] + in[Attribute::Volonte]) / 2;
-        return lookup(kVa[static_cast<int>(in.profession)], w);
+        return lookup(kVa[static_cast<std::size_t>(in.profession) - 1], w);
     }
 
     // The attribute-derived values: saving values, TOTAL, characteristics, secondary abilities

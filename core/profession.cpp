@@ -1,46 +1,22 @@
 #include "profession.h"
 
+#include "check.h"
 #include "text.h"
 
 namespace feuille {
 
-std::int64_t ProfessionBase(Profession p)
+const ProfessionInfo& InfoOf(Profession p)
 {
-    switch (p) {
-    case Profession::Bushi:
-    case Profession::Ninja:
-        return 95;
-    case Profession::Shugenja:
-    case Profession::Gakusho:
-        return 80;
-    case Profession::Budoka:
-    case Profession::Yakuza:
-        return 100;
-    case Profession::None:
-        break;
-    }
-    return 0;
+    Check(p != Profession::None && static_cast<int>(p) <= kProfessionCount, "a profession");
+    return kProfessions[static_cast<std::size_t>(p) - 1];
 }
+
+std::int64_t ProfessionBase(Profession p) { return p == Profession::None ? 0 : InfoOf(p).base; }
 
 void SetPointPool(CharacterSheet& sheet, Profession p)
 {
     sheet.values.pointPool = sheet.readSpin(Spin::Karma) + ProfessionBase(p);
     sheet.setField(Field::PointPool, text(sheet.values.pointPool));
-}
-
-void RadioButton1Click(CharacterSheet& sheet) { SetPointPool(sheet, Profession::Bushi); }
-void RadioButton2Click(CharacterSheet& sheet) { SetPointPool(sheet, Profession::Shugenja); }
-void RadioButton4Click(CharacterSheet& sheet) { SetPointPool(sheet, Profession::Gakusho); }
-void RadioButton5Click(CharacterSheet& sheet) { SetPointPool(sheet, Profession::Budoka); }
-
-void RadioButton6Click(CharacterSheet& sheet, Profession previous)
-{
-    if (sheet.values.casteName != kNinjaCaste) {
-        sheet.setProfession(previous);
-        sheet.setField(Field::Message, kNinjaRefused);
-        return;
-    }
-    SetPointPool(sheet, Profession::Ninja);
 }
 
 void ChooseProfession(CharacterSheet& sheet, Profession p)
@@ -49,26 +25,15 @@ void ChooseProfession(CharacterSheet& sheet, Profession p)
     if (p == previous)
         return;
     sheet.setProfession(p);
-    switch (p) {
-    case Profession::Bushi:
-        RadioButton1Click(sheet);
-        break;
-    case Profession::Shugenja:
-        RadioButton2Click(sheet);
-        break;
-    case Profession::Gakusho:
-        RadioButton4Click(sheet);
-        break;
-    case Profession::Budoka:
-    case Profession::Yakuza:
-        RadioButton5Click(sheet);
-        break;
-    case Profession::Ninja:
-        RadioButton6Click(sheet, previous);
-        break;
-    case Profession::None:
-        break;
+    if (p == Profession::None)
+        return;
+    const std::string_view caste = InfoOf(p).casteNeeded;
+    if (!caste.empty() && sheet.values.casteName != caste) {
+        sheet.setProfession(previous);
+        sheet.setField(Field::Message, kNinjaRefused);
+        return;
     }
+    SetPointPool(sheet, p);
 }
 
 } // namespace feuille

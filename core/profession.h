@@ -3,11 +3,46 @@
 #pragma once
 
 #include "sheet.h"
+#include "table.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 namespace feuille {
 
 inline constexpr std::string_view kNinjaRefused = "ATTENTION, il faut être de naissance Ninja !!!";
-inline constexpr std::string_view kNinjaCaste = "Eta (Ninja?)";
+
+inline constexpr int kProfessionCount = static_cast<int>(Profession::Yakuza);
+
+// Everything the sheet knows of a profession: its radio button (the control's name and caption;
+// two captions begin with a blank, as the sheet shows them), the base added to the karma points,
+// the caste it needs, and where its V.A ladder reads "2" and "3" ((INTELLIGENCE + VOLONTE) div 2
+// from 1 reads "1").
+struct ProfessionInfo {
+    Profession profession;
+    std::string_view control;
+    std::string_view caption;
+    std::int64_t base;
+    std::string_view casteNeeded; // empty: open to every caste
+    std::int64_t vaTwo, vaThree;
+};
+
+// In the order of Profession, from Bushi. Yakuza's button runs the Budoka rule, so it has the
+// Budoka base.
+inline constexpr std::array<ProfessionInfo, kProfessionCount> kProfessions { {
+    { Profession::Bushi, "RadioButton1", "Bushi", 95, {}, 8, 18 },
+    { Profession::Shugenja, "RadioButton2", "Shugenja", 80, {}, 20, 30 },
+    { Profession::Budoka, "RadioButton5", "Budoka", 100, {}, 10, 20 },
+    { Profession::Ninja, "RadioButton6", "Ninja", 95, kNinjaCaste, 10, 20 },
+    { Profession::Gakusho, "RadioButton4", " Gakusho", 80, {}, 20, 30 },
+    { Profession::Yakuza, "RadioButton3", " Yakuza", 100, {}, 15, 25 },
+} };
+static_assert(RowsFollowTheEnum(kProfessions, &ProfessionInfo::profession, Profession::Bushi),
+    "one row per profession, in the order of Profession");
+
+// The row of a chosen profession (not None).
+const ProfessionInfo& InfoOf(Profession p);
 
 // The base added to the karma points (0 for no profession).
 std::int64_t ProfessionBase(Profession p);
@@ -15,16 +50,9 @@ std::int64_t ProfessionBase(Profession p);
 // The pool := the karma points as read + the base of `p`, shown in the point pool field.
 void SetPointPool(CharacterSheet& sheet, Profession p);
 
-// The user picks a profession: it becomes the choice, then the rule of its button runs. Picking
-// the profession already chosen runs nothing. A refused Ninja leaves the earlier choice.
+// The user picks a profession: it becomes the choice and sets the pool. Picking the profession
+// already chosen runs nothing. A profession refused for the caste (Ninja) leaves the earlier
+// choice and says so in the message line.
 void ChooseProfession(CharacterSheet& sheet, Profession p);
-
-// The rules of the buttons. Yakuza's button runs the Budoka rule; both have the same base.
-void RadioButton1Click(CharacterSheet& sheet); // Bushi
-void RadioButton2Click(CharacterSheet& sheet); // Shugenja
-void RadioButton4Click(CharacterSheet& sheet); // Gakusho
-void RadioButton5Click(CharacterSheet& sheet); // Budoka and Yakuza
-// Ninja. `previous` is the choice before the click, restored when the caste forbids Ninja.
-void RadioButton6Click(CharacterSheet& sheet, Profession previous);
 
 } // namespace feuille

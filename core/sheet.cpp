@@ -1,66 +1,71 @@
 #include "sheet.h"
 
-#include "attributes.h"
+#include "check.h"
+#include "table.h"
 #include "text.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace feuille {
 
-const std::array<SpinInfo, kSpinCount> kSpins { {
-    { "SpinEdit6", "FORCE", 0, 40 },
-    { "SpinEdit5", "AGILITE", 0, 40 },
-    { "SpinEdit4", "VITESSE", 0, 40 },
-    { "SpinEdit3", "SANTE", 0, 40 },
-    { "SpinEdit2", "INTELLIGENCE", 0, 40 },
-    { "SpinEdit1", "VOLONTE", 0, 40 },
-    { "SpinEdit7", "Points de Karma", 0, 50 },
+constexpr std::array<SpinInfo, kSpinCount> kSpins { {
+    { Spin::Force, "SpinEdit6", "FORCE", 0, 40 },
+    { Spin::Agilite, "SpinEdit5", "AGILITE", 0, 40 },
+    { Spin::Vitesse, "SpinEdit4", "VITESSE", 0, 40 },
+    { Spin::Sante, "SpinEdit3", "SANTE", 0, 40 },
+    { Spin::Intelligence, "SpinEdit2", "INTELLIGENCE", 0, 40 },
+    { Spin::Volonte, "SpinEdit1", "VOLONTE", 0, 40 },
+    { Spin::Karma, "SpinEdit7", "Points de Karma", 0, 50 },
 } };
+static_assert(
+    RowsFollowTheEnum(kSpins, &SpinInfo::spin), "one row per spin, in the order of Spin");
 
 // Controls without a historical number are named "Edit" plus the field's French name.
-const std::array<FieldInfo, kFieldCount> kFields { {
-    { "Edit2", "Nombre de points à répartir", "0" },
-    { "Edit183", "TOTAL", "0" },
-    { "EditCaste", "Caste de naissance", "?" },
-    { "EditRang", "Rang", "???" },
-    { "EditAge", "Age", "?" },
-    { "EditHonneur", "HONNEUR", "0" },
-    { "EditGroupe", "De groupe", "0" },
-    { "EditPersonnel", "Personnel", "0" },
-    { "EditSocialMini", "Social Mini.", "0" },
-    { "EditSocialMaxi", "Social Maxi.", "0" },
-    { "Edit194", "Message", kStartMessage },
-    { "Edit1", "Jdp FORCE", "0" },
-    { "Edit5", "Jdp AGILITE", "0" },
-    { "Edit6", "Jdp VITESSE", "0" },
-    { "Edit19", "Jdp SANTE", "0" },
-    { "Edit20", "Jdp INTELLIGENCE", "0" },
-    { "Edit21", "Jdp VOLONTE", "0" },
-    { "Edit4", "NMA", "0" },
-    { "Edit7", "ZANSHIN", "0" },
-    { "Edit8", "MB", "0" },
-    { "Edit9", "V.A", "0" },
-    { "Edit10", "PAB", "0" },
-    { "Edit12", "PAP", "0" },
-    { "Edit11", "PAS", "0" },
-    { "Edit14", "Bagarre", "0" },
-    { "Edit16", "Escalade", "0" },
-    { "Edit17", "Saut", "0" },
-    { "Edit28", "Natation", "0" },
-    { "Edit29", "Equip. Ninja", "0" },
-    { "Edit18", "Magie", "0" },
-    { "Edit22", "Dommages à mains nues", "0" },
-    { "Edit3", "Bonus aux dommages", "0" },
+constexpr std::array<FieldInfo, kFieldCount> kFields { {
+    { Field::PointPool, "Edit2", "Nombre de points à répartir", "0" },
+    { Field::Total, "Edit183", "TOTAL", "0" },
+    { Field::Caste, "EditCaste", "Caste de naissance", "?" },
+    { Field::Rank, "EditRang", "Rang", "???" },
+    { Field::Age, "EditAge", "Age", "?" },
+    { Field::Honour, "EditHonneur", "HONNEUR", "0" },
+    { Field::StatusGroup, "EditGroupe", "De groupe", "0" },
+    { Field::StatusPersonal, "EditPersonnel", "Personnel", "0" },
+    { Field::SocialMin, "EditSocialMini", "Social Mini.", "0" },
+    { Field::SocialMax, "EditSocialMaxi", "Social Maxi.", "0" },
+    { Field::Message, "Edit194", "Message", kStartMessage },
+    { Field::JdpForce, "Edit1", "Jdp FORCE", "0" },
+    { Field::JdpAgilite, "Edit5", "Jdp AGILITE", "0" },
+    { Field::JdpVitesse, "Edit6", "Jdp VITESSE", "0" },
+    { Field::JdpSante, "Edit19", "Jdp SANTE", "0" },
+    { Field::JdpIntelligence, "Edit20", "Jdp INTELLIGENCE", "0" },
+    { Field::JdpVolonte, "Edit21", "Jdp VOLONTE", "0" },
+    { Field::Nma, "Edit4", "NMA", "0" },
+    { Field::Zanshin, "Edit7", "ZANSHIN", "0" },
+    { Field::Mb, "Edit8", "MB", "0" },
+    { Field::Va, "Edit9", "V.A", "0" },
+    { Field::Pab, "Edit10", "PAB", "0" },
+    { Field::Pap, "Edit12", "PAP", "0" },
+    { Field::Pas, "Edit11", "PAS", "0" },
+    { Field::Bagarre, "Edit14", "Bagarre", "0" },
+    { Field::Escalade, "Edit16", "Escalade", "0" },
+    { Field::Saut, "Edit17", "Saut", "0" },
+    { Field::Natation, "Edit28", "Natation", "0" },
+    { Field::EquipNinja, "Edit29", "Equip. Ninja", "0" },
+    { Field::Magie, "Edit18", "Magie", "0" },
+    { Field::BareHandDamage, "Edit22", "Dommages à mains nues", "0" },
+    { Field::DamageBonus, "Edit3", "Bonus aux dommages", "0" },
 } };
+static_assert(
+    RowsFollowTheEnum(kFields, &FieldInfo::field), "one row per field, in the order of Field");
 
-CharacterSheet::CharacterSheet()
+CharacterSheet::CharacterSheet(SpinRule onSpinChange)
+    : onSpinChange_(onSpinChange)
 {
-    spins_.fill("0");
+    texts_.spins.fill("0");
     for (int f = 0; f < kFieldCount; ++f)
-        fields_[f] = kFields[f].startText;
+        texts_.fields[f] = kFields[f].startText;
     for (int i = 0; i < kSkillLineCount; ++i)
-        lines_[i] = { "0", "0", kSkillLines[i].marker ? "-" : "" };
+        texts_.lines[i] = { "0", "0", kSkillLines[i].marker ? "-" : "" };
 }
 
 std::int32_t CharacterSheet::readSpin(Spin s) const
@@ -77,10 +82,11 @@ void CharacterSheet::writeSpin(Spin s, std::int64_t value)
 
 void CharacterSheet::typeSpinText(Spin s, std::string_view text)
 {
-    if (spins_[idx(s)] == text)
+    if (texts_.spins[idx(s)] == text)
         return;
     replace({ TextRef::Kind::Spin, static_cast<std::uint8_t>(s) }, text);
-    RunSpinChangeRule(*this, s);
+    if (onSpinChange_)
+        onSpinChange_(*this, s);
 }
 
 void CharacterSheet::stepSpin(Spin s, int delta)
@@ -109,8 +115,13 @@ void CharacterSheet::setCsb(int line, std::string_view text)
 
 void CharacterSheet::setMarker(int line, std::string_view text)
 {
-    assert(kSkillLines[line].marker != 0 && "the Ninja lines have no marker");
     replace({ TextRef::Kind::Marker, static_cast<std::uint8_t>(line) }, text);
+}
+
+const SheetTexts::Line& CharacterSheet::lineTexts(int line) const
+{
+    Check(line >= 0 && line < kSkillLineCount, "a skill line's display index");
+    return texts_.lines[static_cast<std::size_t>(line)];
 }
 
 const std::string& CharacterSheet::text(TextRef which) const
@@ -130,17 +141,25 @@ std::string& CharacterSheet::slot(TextRef which)
 {
     switch (which.kind) {
     case TextRef::Kind::Field:
-        return fields_[which.index];
+        Check(which.index < kFieldCount, "a field");
+        return texts_.fields[which.index];
     case TextRef::Kind::Spin:
-        return spins_[which.index];
+        Check(which.index < kSpinCount, "a spin");
+        return texts_.spins[which.index];
     case TextRef::Kind::Score:
-        return lines_[which.index].score;
+        Check(which.index < kSkillLineCount, "a skill line's Score");
+        return texts_.lines[which.index].score;
     case TextRef::Kind::Csb:
-        return lines_[which.index].csb;
+        Check(which.index < kSkillLineCount, "a skill line's CSB");
+        return texts_.lines[which.index].csb;
     case TextRef::Kind::Marker:
         break;
     }
-    return lines_[which.index].marker;
+    // The window has no marker control for a Ninja line: a marker text there would be lost, or
+    // reach a control that is not there.
+    Check(which.index < kSkillLineCount && kSkillLines[which.index].marker != 0,
+        "a marker of a line that has one");
+    return texts_.lines[which.index].marker;
 }
 
 void CharacterSheet::replace(TextRef which, std::string_view text)
@@ -155,9 +174,9 @@ void CharacterSheet::replace(TextRef which, std::string_view text)
 
 void CharacterSheet::setProfession(Profession p)
 {
-    if (profession_ == p)
+    if (texts_.profession == p)
         return;
-    profession_ = p;
+    texts_.profession = p;
     if (listener_)
         listener_->professionChanged(p);
 }

@@ -4,8 +4,8 @@
 // Data flow: the window forwards each user action to a rule (profession.h, attributes.h,
 // caste.h, compute.h); the rules read and write this record only; the record tells its one
 // listener about every text that really changes, in the order it happens, so the window can
-// mirror it control by control. Writing a spin value runs that spin's change rule at once,
-// nested inside the write, as a user's change would.
+// mirror it control by control. Writing a spin value runs the change rule the record was given
+// (attributes.h) at once, nested inside the write, as a user's change would.
 #pragma once
 
 #include "catalogue.h"
@@ -18,9 +18,10 @@
 namespace feuille {
 
 enum class Spin : std::uint8_t { Force, Agilite, Vitesse, Sante, Intelligence, Volonte, Karma };
-inline constexpr int kSpinCount = 7;
+inline constexpr int kSpinCount = static_cast<int>(Spin::Karma) + 1;
 
 struct SpinInfo {
+    Spin spin;
     std::string_view control;
     std::string_view caption;
     std::int32_t lower;
@@ -29,6 +30,11 @@ struct SpinInfo {
 extern const std::array<SpinInfo, kSpinCount> kSpins;
 
 constexpr Spin SpinOf(Attribute a) { return static_cast<Spin>(a); }
+static_assert(SpinOf(Attribute::Force) == Spin::Force && SpinOf(Attribute::Agilite) == Spin::Agilite
+        && SpinOf(Attribute::Vitesse) == Spin::Vitesse && SpinOf(Attribute::Sante) == Spin::Sante
+        && SpinOf(Attribute::Intelligence) == Spin::Intelligence
+        && SpinOf(Attribute::Volonte) == Spin::Volonte,
+    "each attribute's spin has the attribute's own value");
 
 enum class Field : std::uint8_t {
     PointPool, Total, Caste, Rank, Age, Honour, StatusGroup, StatusPersonal, SocialMin, SocialMax,
@@ -41,6 +47,7 @@ enum class Field : std::uint8_t {
 inline constexpr int kFieldCount = static_cast<int>(Field::DamageBonus) + 1;
 
 struct FieldInfo {
+    Field field;
     std::string_view control;
     std::string_view name; // what the field is called: its caption, or "Jdp FORCE", "Message"
     std::string_view startText;
@@ -48,6 +55,17 @@ struct FieldInfo {
 extern const std::array<FieldInfo, kFieldCount> kFields;
 
 constexpr Field JdpOf(Attribute a) { return static_cast<Field>(static_cast<int>(Field::JdpForce) + static_cast<int>(a)); }
+static_assert(JdpOf(Attribute::Force) == Field::JdpForce
+        && JdpOf(Attribute::Agilite) == Field::JdpAgilite
+        && JdpOf(Attribute::Vitesse) == Field::JdpVitesse
+        && JdpOf(Attribute::Sante) == Field::JdpSante
+        && JdpOf(Attribute::Intelligence) == Field::JdpIntelligence
+        && JdpOf(Attribute::Volonte) == Field::JdpVolonte,
+    "the Jdp fields follow the attributes");
+
+// What a value field shows where its rule gives no value: a ladder's value outside every band,
+// Equip. Ninja for another profession, the social status of a caste without one.
+inline constexpr std::string_view kNotApplicable = "-";
 
 inline constexpr std::string_view kStartMessage = "Répartissez vos points dans les attributs (Force, Agilité, ...)";
 
@@ -80,14 +98,39 @@ struct ProgramValues {
     std::int64_t startValue = 1;
 };
 
+// Everything the record holds but its wiring: the texts and the profession choice. It may be
+// copied and compared, to keep what a sheet showed or to check what a rule left alone.
+struct SheetTexts {
+    struct Line {
+        std::string score, csb, marker;
+        friend bool operator==(const Line&, const Line&) = default;
+    };
+    std::array<std::string, kSpinCount> spins;
+    std::array<std::string, kFieldCount> fields;
+    std::array<Line, kSkillLineCount> lines;
+    Profession profession = Profession::None;
+    friend bool operator==(const SheetTexts&, const SheetTexts&) = default;
+};
+
+class CharacterSheet;
+
+// What follows a real change of a spin's text (the attribute rule, the karma rule). The record
+// is given it and knows no rule of its own.
+using SpinRule = void (*)(CharacterSheet& sheet, Spin changed);
+
 class CharacterSheet {
 public:
-    CharacterSheet();
+    // `onSpinChange` runs, nested, on every real change of a spin's text; null runs nothing.
+    explicit CharacterSheet(SpinRule onSpinChange);
+    // A sheet is one character on one screen: copying it would copy the wiring to that screen
+    // too. texts() and `values` are what may be copied.
+    CharacterSheet(const CharacterSheet&) = delete;
+    CharacterSheet& operator=(const CharacterSheet&) = delete;
 
     void setListener(SheetListener* listener) { listener_ = listener; }
 
     // Spin values. read: the text parsed, an unreadable text gives the lower bound, not clamped.
-    const std::string& spinText(Spin s) const { return spins_[idx(s)]; }
+    const std::string& spinText(Spin s) const { return texts_.spins[idx(s)]; }
     std::int32_t readSpin(Spin s) const;
     std::int32_t attribute(Attribute a) const { return readSpin(SpinOf(a)); }
     // Clamps, replaces the text only if it differs, and then runs the spin's change rule.
@@ -99,15 +142,17 @@ public:
     void stepSpin(Spin s, int delta);
     void commitSpin(Spin s) { writeSpin(s, readSpin(s)); }
 
-    const std::string& field(Field f) const { return fields_[idx(f)]; }
+    const std::string& field(Field f) const { return texts_.fields[idx(f)]; }
     void setField(Field f, std::string_view text);
     // How many times the message line was written with setField, changed or not: each write is a
     // rule saying something, which the window announces even when the sentence stays the same.
     std::uint64_t messageWrites() const { return messageWrites_; }
 
-    const std::string& score(int line) const { return lines_[line].score; }
-    const std::string& csb(int line) const { return lines_[line].csb; }
-    const std::string& marker(int line) const { return lines_[line].marker; }
+    // Skill lines by display index. A line out of range, or a marker of one of the nine Ninja
+    // lines, which have none, stops the program in every build.
+    const std::string& score(int line) const { return lineTexts(line).score; }
+    const std::string& csb(int line) const { return lineTexts(line).csb; }
+    const std::string& marker(int line) const { return lineTexts(line).marker; }
     void setScore(int line, std::string_view text);
     void setCsb(int line, std::string_view text);
     void setMarker(int line, std::string_view text);
@@ -115,25 +160,23 @@ public:
     const std::string& text(TextRef which) const;
     void setText(TextRef which, std::string_view text);
 
-    Profession profession() const { return profession_; }
-    bool is(Profession p) const { return profession_ == p && p != Profession::None; }
+    Profession profession() const { return texts_.profession; }
+    bool is(Profession p) const { return texts_.profession == p && p != Profession::None; }
     void setProfession(Profession p);
+
+    const SheetTexts& texts() const { return texts_; }
 
     ProgramValues values;
 
 private:
     template <typename E>
     static constexpr std::size_t idx(E e) { return static_cast<std::size_t>(e); }
+    const SheetTexts::Line& lineTexts(int line) const;
     std::string& slot(TextRef which);
     void replace(TextRef which, std::string_view text);
 
-    struct LineTexts {
-        std::string score, csb, marker;
-    };
-    std::array<std::string, kSpinCount> spins_;
-    std::array<std::string, kFieldCount> fields_;
-    std::array<LineTexts, kSkillLineCount> lines_;
-    Profession profession_ = Profession::None;
+    SheetTexts texts_;
+    SpinRule onSpinChange_;
     std::uint64_t messageWrites_ = 0;
     SheetListener* listener_ = nullptr;
 };

@@ -9,10 +9,6 @@ namespace feuille {
 
 namespace {
 
-    constexpr std::string_view kSamourai = "Samouraï";
-    constexpr std::string_view kHeimin = "Heimin";
-    constexpr std::string_view kMarchand = "Marchand";
-
     // A Shugenja's language CSB is taken from twice the working value, at most 100.
     constexpr std::int64_t kShugenjaLanguageCap = 100;
 

@@ -1,6 +1,7 @@
 #include "attributes.h"
 #include "profession.h"
 #include "recorder.h"
+#include "sheet_setup.h"
 
 #include "text.h"
 
@@ -11,22 +12,13 @@ namespace {
 
     using testing::Recorder;
     using testing::ref;
-
-    // Sets the attributes one by one (FORCE first) under a pool large enough to take them.
-    void setAttributes(CharacterSheet& sheet, std::array<int, 6> values)
-    {
-        const std::int64_t pool = sheet.values.pointPool;
-        sheet.values.pointPool = 1000;
-        for (int a = 0; a < kAttributeCount; ++a)
-            sheet.writeSpin(SpinOf(static_cast<Attribute>(a)), values[a]);
-        sheet.values.pointPool = pool;
-    }
+    using testing::setAttributes;
 
     std::string cannotExceed(const char* pool) { return std::string("Vous ne pouvez pas dépasser ") + pool; }
 
     TEST(AttributeGuard, WithNoProfessionEveryRaiseIsRefused)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         Recorder recorder;
         sheet.setListener(&recorder);
         sheet.stepSpin(Spin::Vitesse, +1);
@@ -44,7 +36,7 @@ namespace {
 
     TEST(AttributeGuard, StepsBackTheRaiseThatPassesThePool)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 10);
         ChooseProfession(sheet, Profession::Bushi);
         setAttributes(sheet, { 20, 20, 20, 20, 20, 5 });
@@ -61,7 +53,7 @@ namespace {
 
     TEST(AttributeGuard, TypedValueComesDownToTheLargestThatFits)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 10);
         ChooseProfession(sheet, Profession::Bushi);
         setAttributes(sheet, { 20, 17, 17, 17, 17, 17 });
@@ -79,7 +71,7 @@ namespace {
 
     TEST(AttributeGuard, ALowerPoolTakesEffectAtTheNextChangeAndTheChainStopsAtZero)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ChooseProfession(sheet, Profession::Bushi); // 95
         setAttributes(sheet, { 18, 18, 18, 18, 18, 5 });
         ChooseProfession(sheet, Profession::Gakusho); // 80
@@ -95,7 +87,7 @@ namespace {
 
     TEST(AttributeGuard, LoweringToZeroAboveThePoolEndsTheChain)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ChooseProfession(sheet, Profession::Budoka); // 100
         setAttributes(sheet, { 18, 18, 18, 1, 18, 18 });
         ChooseProfession(sheet, Profession::Gakusho); // 80
@@ -112,7 +104,7 @@ namespace {
     TEST(AttributeGuard, AnyTypedValueEndsWithinBoundsAndNothingWraps)
     {
         for (const char* typed : { "2147483647", "55", "-2147483648", "$7FFFFFFF" }) {
-            CharacterSheet sheet;
+            CharacterSheet sheet(SpinChange);
             ChooseProfession(sheet, Profession::Bushi); // 95
             setAttributes(sheet, { 0, 20, 20, 20, 20, 0 });
             sheet.typeSpinText(Spin::Force, typed);
@@ -129,7 +121,7 @@ namespace {
 
     TEST(Karma, MovesThePoolOfTheChosenProfession)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 10);
         EXPECT_EQ(sheet.field(Field::PointPool), "0") << "no profession: the pool stays";
         ChooseProfession(sheet, Profession::Bushi);

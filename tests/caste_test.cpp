@@ -1,10 +1,13 @@
+#include "attributes.h"
 #include "caste.h"
 
+#include "test_names.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 
 namespace feuille {
 namespace {
@@ -30,16 +33,26 @@ namespace {
         int level;
     };
 
+    std::string drawName(const DrawCase& c)
+    {
+        return testing::Identifier(c.caste) + testing::Identifier(c.rank);
+    }
+    void PrintTo(const DrawCase& c, std::ostream* os)
+    {
+        *os << c.caste << ", " << c.rank << " (rolls " << c.firstRoll << " to " << c.lastRoll
+            << ")";
+    }
+
     class CasteDraw : public ::testing::TestWithParam<DrawCase> { };
 
     TEST_P(CasteDraw, FillsEveryFieldOfItsRow)
     {
         const DrawCase& c = GetParam();
         for (int roll : { c.firstRoll, c.lastRoll }) {
-            CharacterSheet sheet;
+            CharacterSheet sheet(SpinChange);
             FixedRandom random;
             random.numbers = { roll - 1, 2 };
-            Button3Click(sheet, random);
+            DrawCaste(sheet, random);
             EXPECT_EQ(random.seeded, 1);
             EXPECT_EQ(random.asked, (std::vector<int> { 100, 6 }));
             EXPECT_EQ(sheet.values.casteRoll, roll);
@@ -79,22 +92,23 @@ namespace {
             DrawCase { 84, 85, "Marchand", "Inférieur", "6", "10", "15", "1", "1", 1 },
             DrawCase { 86, 89, "Eta (Ninja?)", "Haut", "10", "30", "35", "9", "24", 3 },
             DrawCase { 90, 94, "Eta (Ninja?)", "Moyen", "8", "20", "25", "6", "16", 2 },
-            DrawCase { 95, 100, "Eta (Ninja?)", "Inférieur", "6", "10", "15", "3", "8", 1 }));
+            DrawCase { 95, 100, "Eta (Ninja?)", "Inférieur", "6", "10", "15", "3", "8", 1 }),
+        [](const auto& row) { return drawName(row.param); });
 
     TEST(CasteDraw, AgeCoversSixteenToTwentyOne)
     {
         for (int n = 0; n < 6; ++n) {
-            CharacterSheet sheet;
+            CharacterSheet sheet(SpinChange);
             FixedRandom random;
             random.numbers = { 50, n };
-            Button3Click(sheet, random);
+            DrawCaste(sheet, random);
             EXPECT_EQ(sheet.field(Field::Age), text(16 + n));
         }
     }
 
     TEST(CasteDraw, ASocialStatusFromAnEarlierDrawDoesNotStay)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, 6, 16);
         EXPECT_EQ(sheet.field(Field::SocialMax), "30");
         ApplyCasteDraw(sheet, 30, 16);
@@ -104,15 +118,22 @@ namespace {
 
     TEST(CasteDraw, TouchesNothingButItsOwnFields)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 4);
         sheet.setField(Field::Total, "abc");
-        const CharacterSheet before = sheet;
+        const SheetTexts before = sheet.texts();
         ApplyCasteDraw(sheet, 97, 20);
-        EXPECT_EQ(sheet.field(Field::Total), before.field(Field::Total));
-        EXPECT_EQ(sheet.field(Field::Message), before.field(Field::Message));
-        EXPECT_EQ(sheet.field(Field::PointPool), before.field(Field::PointPool));
-        EXPECT_EQ(sheet.spinText(Spin::Karma), "4");
+        const SheetTexts& after = sheet.texts();
+        const std::set<Field> own { Field::Caste, Field::Rank, Field::Age, Field::Honour,
+            Field::StatusGroup, Field::StatusPersonal, Field::SocialMin, Field::SocialMax };
+        for (int f = 0; f < kFieldCount; ++f) {
+            if (!own.contains(static_cast<Field>(f))) {
+                EXPECT_EQ(after.fields[f], before.fields[f]) << kFields[f].name;
+            }
+        }
+        EXPECT_EQ(after.spins, before.spins);
+        EXPECT_TRUE(after.lines == before.lines) << "a skill line changed";
+        EXPECT_EQ(after.profession, before.profession);
     }
 
     TEST(TimeOfDayRandom, StaysInRange)

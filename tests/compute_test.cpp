@@ -2,6 +2,7 @@
 
 #include "recorder.h"
 #include "sheet_setup.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,6 @@ namespace {
     namespace roll = testing::roll;
 
     using Expected = std::vector<std::pair<Field, std::string_view>>;
-
-    auto rowName = [](const auto& row) { return std::string(row.param.name); };
 
     // FORCE 20, AGILITE 18, VITESSE 16, SANTE 15, INTELLIGENCE 17, VOLONTE 19 as Bushi.
     const Attributes kBalanced { 20, 18, 16, 15, 17, 19 };
@@ -82,12 +81,14 @@ namespace {
         Expected differences; // where this profession's sheet differs from the Bushi's
     };
 
+    void PrintTo(const DerivedCase& c, std::ostream* os) { *os << c.name; }
+
     class DerivedValues : public ::testing::TestWithParam<DerivedCase> { };
 
     TEST_P(DerivedValues, MatchTheWorkedSheets)
     {
         const DerivedCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, roll::EtaMoyen, 18, c.profession, *c.attributes);
         ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
 
@@ -128,7 +129,7 @@ namespace {
             DerivedCase { "UnevenYakuza", Profession::Yakuza, &kUneven, &kUnevenBushi, {} },
             DerivedCase { "UnevenNoProfession", Profession::None, &kUneven, &kUnevenBushi,
                 { { Field::Va, "-" } } }),
-        rowName);
+        testing::RowName);
 
     // One attribute set per row, and the fields whose bands it tests.
     struct LadderCase {
@@ -138,12 +139,14 @@ namespace {
         Expected expected;
     };
 
+    void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.name; }
+
     class Ladders : public ::testing::TestWithParam<LadderCase> { };
 
     TEST_P(Ladders, GiveTheTextOfTheBandHoldingTheValue)
     {
         const LadderCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, roll::EtaMoyen, 18, c.profession, c.attributes);
         ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
         for (const auto& [field, text] : c.expected)
@@ -200,6 +203,10 @@ namespace {
                 { { Field::Va, "3" } } },
             LadderCase { "VaNoProfession", Profession::None, { 10, 10, 10, 10, 18, 18 },
                 { { Field::Va, "-" } } },
+            // Before any profession is chosen INTELLIGENCE and VOLONTE are often both low: w = 0
+            // is no reason to show anything else.
+            LadderCase { "VaNoProfessionW0", Profession::None, { 10, 10, 10, 10, 1, 0 },
+                { { Field::Va, "-" } } },
             LadderCase { "ForceMinus1Typed", Bushi, { -1, 10, 10, 10, 10, 10 },
                 { { Field::DamageBonus, "-" }, { Field::BareHandDamage, "-" } } },
             LadderCase { "Force0", Bushi, { 0, 10, 10, 10, 10, 10 },
@@ -247,11 +254,11 @@ namespace {
                 { { Field::JdpForce, "1" }, { Field::JdpVolonte, "1" }, { Field::Bagarre, "1" },
                     { Field::Natation, "2" }, { Field::EquipNinja, "2" }, { Field::Zanshin, "-" },
                     { Field::Va, "-" } } }),
-        rowName);
+        testing::RowName);
 
     TEST(ComputeSheet, WithoutACasteOnlyTheMessageChanges)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::choose(sheet, Profession::Bushi);
         testing::setAttributes(sheet, kBalanced);
         sheet.setField(Field::Total, "abc");
@@ -272,13 +279,15 @@ namespace {
         const char* message; // after a completed run
     };
 
+    void PrintTo(const TotalCase& c, std::ostream* os) { *os << c.name; }
+
     class TotalText : public ::testing::TestWithParam<TotalCase> { };
 
     // Bushi with 10 karma points: a pool of 105, all of it distributed.
     TEST_P(TotalText, IsReadOnceAndCheckedAgainstThePool)
     {
         const TotalCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, roll::SamouraiMoyen, 18);
         sheet.writeSpin(Spin::Karma, 10);
         testing::choose(sheet, Profession::Bushi);
@@ -311,13 +320,13 @@ namespace {
             TotalCase { "Hexadecimal", "$69", ComputeEnd::Completed, "earlier" },
             TotalCase { "BelowThePool", "100", ComputeEnd::Completed,
                 "Vous n'avez pas réparti tous vos points !!!" }),
-        rowName);
+        testing::RowName);
 
     // Found by the random sessions: a TOTAL typed to equal the pool hid points left to
     // distribute, and the warning only came on the run after, once the TOTAL showed the sum.
     TEST(ComputeSheet, WarnsOfPointsLeftEvenWhenTheTotalWasTypedAsThePool)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, roll::SamouraiMoyen, 18);
         sheet.writeSpin(Spin::Karma, 10);
         testing::choose(sheet, Profession::Bushi);
@@ -333,7 +342,7 @@ namespace {
     {
         for (Profession p : { Profession::None, Profession::Bushi, Profession::Shugenja,
                  Profession::Budoka, Profession::Ninja, Profession::Gakusho, Profession::Yakuza }) {
-            CharacterSheet sheet;
+            CharacterSheet sheet(SpinChange);
             testing::prepare(sheet, roll::EtaMoyen, 18, p, kBalanced);
             ComputeSheet(sheet);
             Recorder recorder;
@@ -347,7 +356,7 @@ namespace {
     // no Ninja lines.
     TEST(ComputeSheet, LeavesNoValueOfAnEarlierRun)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, roll::EtaMoyen, 18, Profession::Ninja, kBalanced);
         ComputeSheet(sheet);
         ASSERT_EQ(sheet.score(testing::line("NinJutsu")), "51");
@@ -376,7 +385,7 @@ namespace {
     // TOTAL the attribute rule writes for such a sum no longer parses, so it is typed over.)
     TEST(ComputeSheet, TypedExtremesDoNotOverflow)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, roll::EtaMoyen, 18);
         testing::choose(sheet, Profession::Shugenja);
         const std::string high = "2147483647";

@@ -1,6 +1,8 @@
+#include "attributes.h"
 #include "caste.h"
 #include "profession.h"
 #include "recorder.h"
+#include "test_names.h"
 
 #include "text.h"
 
@@ -18,11 +20,17 @@ namespace {
         const char* pool;
     };
 
+    std::string professionName(Profession p) { return testing::Identifier(InfoOf(p).caption); }
+    void PrintTo(const BaseCase& c, std::ostream* os)
+    {
+        *os << professionName(c.profession) << " with " << c.karma << " karma points";
+    }
+
     class ProfessionPool : public ::testing::TestWithParam<BaseCase> { };
 
     TEST_P(ProfessionPool, IsKarmaPlusTheBase)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, 90, 18); // Eta (Ninja?), so Ninja is open too
         sheet.writeSpin(Spin::Karma, GetParam().karma);
         ChooseProfession(sheet, GetParam().profession);
@@ -35,11 +43,14 @@ namespace {
         ::testing::Values(BaseCase { Profession::Bushi, 10, "105" }, BaseCase { Profession::Bushi, 0, "95" },
             BaseCase { Profession::Budoka, 0, "100" }, BaseCase { Profession::Yakuza, 0, "100" },
             BaseCase { Profession::Shugenja, 0, "80" }, BaseCase { Profession::Gakusho, 0, "80" },
-            BaseCase { Profession::Budoka, 50, "150" }, BaseCase { Profession::Ninja, 5, "100" }));
+            BaseCase { Profession::Budoka, 50, "150" }, BaseCase { Profession::Ninja, 5, "100" }),
+        [](const auto& row) {
+            return professionName(row.param.profession) + "Karma" + std::to_string(row.param.karma);
+        });
 
     TEST(Profession, UnreadableKarmaCountsAsZero)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.typeSpinText(Spin::Karma, "1-2");
         ChooseProfession(sheet, Profession::Bushi);
         EXPECT_EQ(sheet.field(Field::PointPool), "95");
@@ -47,7 +58,7 @@ namespace {
 
     TEST(Profession, ChoosingTheChosenOneRunsNothing)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ChooseProfession(sheet, Profession::Bushi);
         sheet.values.pointPool = 7; // would be rewritten if the rule ran again
         ChooseProfession(sheet, Profession::Bushi);
@@ -56,7 +67,7 @@ namespace {
 
     TEST(Profession, ChoosingLeavesAttributesAndTotalAlone)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ChooseProfession(sheet, Profession::Budoka);
         sheet.writeSpin(Spin::Force, 40);
         sheet.writeSpin(Spin::Agilite, 40);
@@ -72,11 +83,13 @@ namespace {
         Profession before;
     };
 
+    void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
     class NinjaRefused : public ::testing::TestWithParam<RefusalCase> { };
 
     TEST_P(NinjaRefused, RestoresTheEarlierChoiceAndChangesNothingElse)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         if (GetParam().casteRoll)
             ApplyCasteDraw(sheet, GetParam().casteRoll, 16);
         sheet.writeSpin(Spin::Karma, 3);
@@ -102,11 +115,11 @@ namespace {
             RefusalCase { "SamouraiAfterBushi", 10, Profession::Bushi },
             RefusalCase { "MarchandAfterGakusho", 85, Profession::Gakusho },
             RefusalCase { "SamouraiEnServiceNoneBefore", 1, Profession::None }),
-        [](const auto& row) { return std::string(row.param.name); });
+        testing::RowName);
 
     TEST(Profession, NinjaAcceptedAfterARefusalAndALaterDraw)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         sheet.writeSpin(Spin::Karma, 4);
         ChooseProfession(sheet, Profession::Ninja);
         EXPECT_EQ(sheet.profession(), Profession::None);

@@ -131,7 +131,7 @@ namespace {
                 spinAction(s, [&] { sheet_.commitSpin(s); });
             } else if (kind < 74) {
                 action_ = "draw caste";
-                Button3Click(sheet_, random_);
+                DrawCaste(sheet_, random_);
             } else if (kind < 82) {
                 const std::string t = pick(2) ? text(pick(200)) : std::string(kTotalTexts[pick(kTotalTexts.size())]);
                 action_ = "type '" + t + "' into TOTAL";
@@ -235,7 +235,7 @@ namespace {
         std::uint64_t seed_;
         std::mt19937_64 rng_;
         testing::SessionRandom random_;
-        CharacterSheet sheet_;
+        CharacterSheet sheet_ { SpinChange };
         Watcher watcher_;
         long step_ = 0;
         std::string action_;

@@ -1,6 +1,7 @@
 // Sheets set up for the computation tests: a caste draw, a profession and six attributes.
 #pragma once
 
+#include "attributes.h"
 #include "caste.h"
 #include "profession.h"
 #include "sheet.h"
@@ -21,6 +22,7 @@ namespace roll {
     inline constexpr int Ronin = 21;
     inline constexpr int HeiminHaut = 46;
     inline constexpr int HeiminMoyen = 53;
+    inline constexpr int HeiminInferieur = 61;
     inline constexpr int Artisan = 71;
     inline constexpr int MarchandMoyen = 82;
     inline constexpr int EtaHaut = 86;

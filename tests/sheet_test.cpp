@@ -13,7 +13,7 @@ namespace {
 
     TEST(Sheet, StartsWithTheStartTexts)
     {
-        const CharacterSheet sheet;
+        const CharacterSheet sheet(nullptr);
         for (int s = 0; s < kSpinCount; ++s)
             EXPECT_EQ(sheet.spinText(static_cast<Spin>(s)), "0");
         EXPECT_EQ(sheet.field(Field::Caste), "?");
@@ -35,7 +35,7 @@ namespace {
 
     TEST(Sheet, ReadsSpinTextsWithoutClamping)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(nullptr);
         sheet.values.pointPool = 1000; // keep the guard out of the way
         const std::map<std::string, std::int32_t> cases {
             { "12a", 0 }, { "55", 55 }, { "", 0 }, { "-", 0 }, { "3.5", 0 }, { "-3", -3 }, { "07", 7 },
@@ -49,7 +49,7 @@ namespace {
 
     TEST(Sheet, WritingASpinClampsAndReportsOnlyRealChanges)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(nullptr);
         Recorder recorder;
         sheet.setListener(&recorder);
 
@@ -73,9 +73,56 @@ namespace {
         EXPECT_EQ(sheet.spinText(Spin::Karma), "0");
     }
 
+    // The record knows no rule of its own: it runs the one it was given, once for every real
+    // change of a spin's text, nested inside the write that made it.
+    std::vector<std::pair<Spin, std::string>> ruleRuns;
+    void recordRun(CharacterSheet& sheet, Spin s)
+    {
+        ruleRuns.emplace_back(s, sheet.spinText(s));
+        if (s == Spin::Force && sheet.readSpin(s) > 2)
+            sheet.writeSpin(s, sheet.readSpin(s) - 1);
+    }
+
+    TEST(Sheet, RunsTheRuleItWasGivenOnEveryRealSpinChange)
+    {
+        ruleRuns.clear();
+        CharacterSheet sheet(recordRun);
+        sheet.writeSpin(Spin::Karma, 0);
+        sheet.typeSpinText(Spin::Karma, "0");
+        EXPECT_TRUE(ruleRuns.empty()) << "the text did not change";
+
+        sheet.stepSpin(Spin::Karma, +1);
+        sheet.typeSpinText(Spin::Force, "4");
+        const std::vector<std::pair<Spin, std::string>> expected {
+            { Spin::Karma, "1" }, { Spin::Force, "4" }, { Spin::Force, "3" }, { Spin::Force, "2" },
+        };
+        EXPECT_EQ(ruleRuns, expected);
+    }
+
+    TEST(Sheet, WithoutARuleASpinChangeChangesOnlyItsText)
+    {
+        CharacterSheet sheet(nullptr);
+        Recorder recorder;
+        sheet.setListener(&recorder);
+        sheet.typeSpinText(Spin::Force, "30");
+        const std::vector<std::pair<TextRef, std::string>> expected { { ref(Spin::Force), "30" } };
+        EXPECT_EQ(recorder.texts, expected);
+    }
+
+    TEST(SheetDeathTest, AMarkerOfANinjaLineStopsTheProgram)
+    {
+        CharacterSheet sheet(nullptr);
+        const int ninjaLine = SkillLineIndex("NinJutsu");
+        EXPECT_DEATH(sheet.setMarker(ninjaLine, "+"), "a marker of a line that has one");
+        const TextRef ninjaMarker { TextRef::Kind::Marker, static_cast<std::uint8_t>(ninjaLine) };
+        EXPECT_DEATH(sheet.setText(ninjaMarker, ""), "a marker of a line that has one");
+        EXPECT_DEATH(sheet.setScore(kSkillLineCount, "1"), "a skill line's Score");
+        EXPECT_DEATH((void)sheet.csb(-1), "a skill line's display index");
+    }
+
     TEST(Sheet, StepsSpinsWithinTheirBounds)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(nullptr);
         sheet.stepSpin(Spin::Karma, -1);
         EXPECT_EQ(sheet.spinText(Spin::Karma), "0");
         sheet.stepSpin(Spin::Karma, +1);
@@ -90,7 +137,7 @@ namespace {
 
     TEST(Sheet, FieldWritesReportOnlyRealChanges)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(nullptr);
         Recorder recorder;
         sheet.setListener(&recorder);
         sheet.setField(Field::Total, "0");

@@ -18,7 +18,7 @@ namespace {
 
     TEST(SheetText, WorkedBushiReadsAsExpected)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, worked::kCasteRoll, worked::kAge);
         sheet.writeSpin(Spin::Karma, worked::kKarma);
         ChooseProfession(sheet, Profession::Bushi);
@@ -51,7 +51,7 @@ namespace {
     // columns aligned and leaves no blank at the end of a line.
     TEST_P(SheetTextCase, ShowsTheRecordAsItIs)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         GetParam().setUp(sheet);
         const std::string text = SheetText(sheet);
         ASSERT_FALSE(text.empty());

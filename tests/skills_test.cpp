@@ -1,6 +1,7 @@
 #include "compute.h"
 
 #include "sheet_setup.h"
+#include "test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@ namespace {
     using testing::Attributes;
     namespace roll = testing::roll;
     using Captions = std::vector<std::string_view>;
-
-    auto rowName = [](const auto& row) { return std::string(row.param.name); };
 
     constexpr Attributes kBalanced { 20, 18, 16, 15, 17, 19 };
 
@@ -111,24 +110,26 @@ namespace {
             {} },
     };
 
+    void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
+
     class Markers : public ::testing::TestWithParam<MarkerCase> { };
 
     TEST_P(Markers, AreSetExactlyOnTheFavouredLines)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, GetParam().casteRoll, 18, GetParam().profession, kBalanced);
         ComputeSheet(sheet);
         expectMarkers(sheet, GetParam());
     }
 
     INSTANTIATE_TEST_SUITE_P(
-        ByProfessionAndCaste, Markers, ::testing::ValuesIn(kMarkerCases), rowName);
+        ByProfessionAndCaste, Markers, ::testing::ValuesIn(kMarkerCases), testing::RowName);
 
     // One sheet through every case in turn, each with another profession or caste than the last:
     // a marker the former run set and this one does not earn shows "".
     TEST(Markers, OfAnEarlierRunAreCleared)
     {
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::setAttributes(sheet, kBalanced);
         for (const MarkerCase& c : kMarkerCases) {
             ApplyCasteDraw(sheet, c.casteRoll, 18);
@@ -151,12 +152,14 @@ namespace {
         const char* marker;
     };
 
+    void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
     class SkillLine : public ::testing::TestWithParam<LineCase> { };
 
     TEST_P(SkillLine, ShowsScoreCsbAndMarker)
     {
         const LineCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, c.casteRoll, c.age, c.profession, c.attributes);
         ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
         const int line = testing::line(c.caption);
@@ -210,7 +213,7 @@ namespace {
                 "Eau Feu Terre ...", "12", "2", "" },
             LineCase { "KarmaGnanaGakusho", Gakusho, roll::Ronin, 18, kTens, "Karma Gnana ...",
                 "20", "5", "*" }),
-        rowName);
+        testing::RowName);
 
     INSTANTIATE_TEST_SUITE_P(KenJutsu, SkillLine,
         ::testing::Values(LineCase { "BushiSamourai", Bushi, roll::SamouraiMoyen, 18, kKen,
@@ -226,7 +229,7 @@ namespace {
                 "0", "2", "+" },
             LineCase { "BushiSamouraiAt40", Bushi, roll::SamouraiHaut, 18, kForties, "KenJutsu",
                 "120", "26", "+" }),
-        rowName);
+        testing::RowName);
 
     INSTANTIATE_TEST_SUITE_P(Languages, SkillLine,
         ::testing::Values(LineCase { "KatakanaNoProfessionSamourai", None, roll::SamouraiMoyen, 18,
@@ -265,7 +268,7 @@ namespace {
                 withIntelligence(20), "Kanji", "40", "8", "" },
             LineCase { "KanjiShugenjaSamourai", Shugenja, roll::SamouraiMoyen, 18,
                 withIntelligence(20), "Kanji", "40", "8", "" }),
-        rowName);
+        testing::RowName);
 
     // A Ninja line has no marker; its CSB is one point above Score div 5.
     INSTANTIATE_TEST_SUITE_P(NinjaExtraPoint, SkillLine,
@@ -277,7 +280,7 @@ namespace {
                 "Meurtre Silenc.", "9", "2", "" },
             LineCase { "Vitesse10", Ninja, roll::EtaMoyen, 18, { 10, 10, 10, 10, 10, 10 },
                 "Meurtre Silenc.", "10", "3", "" }),
-        rowName);
+        testing::RowName);
 
     struct NinjaCase {
         const char* name;
@@ -286,12 +289,14 @@ namespace {
         std::array<std::pair<const char*, const char*>, 9> lines; // Score, CSB in catalogue order
     };
 
+    void PrintTo(const NinjaCase& c, std::ostream* os) { *os << c.name; }
+
     class NinjaLines : public ::testing::TestWithParam<NinjaCase> { };
 
     TEST_P(NinjaLines, AreFilledForANinjaOfAnyCaste)
     {
         const NinjaCase& c = GetParam();
-        CharacterSheet sheet;
+        CharacterSheet sheet(SpinChange);
         testing::prepare(sheet, c.casteRoll, 18, Profession::Ninja, c.attributes);
         ComputeSheet(sheet);
         int next = 0;
@@ -322,7 +327,7 @@ namespace {
             NinjaCase { "All40", roll::EtaMoyen, kForties,
                 { { { "120", "25" }, { "120", "25" }, { "40", "9" }, { "80", "17" }, { "40", "9" },
                     { "80", "17" }, { "80", "17" }, { "120", "25" }, { "80", "17" } } } }),
-        rowName);
+        testing::RowName);
 
 } // namespace
 } // namespace feuille

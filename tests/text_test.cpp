@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
 
 namespace feuille {
 namespace {
@@ -12,6 +17,28 @@ namespace {
         const char* text;
         std::optional<std::int32_t> value;
     };
+
+    // A row is named after its text, each character that a name cannot hold spelt out:
+    // " +$A" is "BlankPlusDollarA", "3.5" is "3Dot5", the empty text "Empty".
+    std::string textName(std::string_view text)
+    {
+        constexpr std::array<std::pair<char, std::string_view>, 8> spelt { {
+            { ' ', "Blank" }, { '+', "Plus" }, { '-', "Minus" }, { '$', "Dollar" }, { '.', "Dot" },
+            { ',', "Comma" }, { '\t', "Tab" }, { '\n', "Newline" },
+        } };
+        std::string name = text.empty() ? "Empty" : "";
+        for (char c : text) {
+            const auto* word = std::find_if(
+                spelt.begin(), spelt.end(), [c](const auto& s) { return s.first == c; });
+            if (word != spelt.end())
+                name += word->second;
+            else
+                name += c;
+        }
+        return name;
+    }
+    void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+    auto parseName = [](const auto& row) { return textName(row.param.text); };
 
     class ParseInteger_ : public ::testing::TestWithParam<ParseCase> { };
 
@@ -28,7 +55,8 @@ namespace {
             ParseCase { "$69", 105 }, ParseCase { "$1f", 31 }, ParseCase { "$1F", 31 },
             ParseCase { "-$10", -16 }, ParseCase { " +$A", 10 },
             ParseCase { "$7FFFFFFF", 2147483647 }, ParseCase { "$FFFFFFFF", -1 },
-            ParseCase { "$80000000", INT32_MIN }));
+            ParseCase { "$80000000", INT32_MIN }),
+        parseName);
 
     INSTANTIATE_TEST_SUITE_P(Refused, ParseInteger_,
         ::testing::Values(ParseCase { "", std::nullopt }, ParseCase { "   ", std::nullopt },
@@ -40,7 +68,8 @@ namespace {
             ParseCase { "-2147483649", std::nullopt }, ParseCase { "99999999999", std::nullopt },
             ParseCase { "$", std::nullopt }, ParseCase { "$G", std::nullopt },
             ParseCase { "$100000000", std::nullopt }, ParseCase { "\t5", std::nullopt },
-            ParseCase { "5\n", std::nullopt }, ParseCase { "0x10", std::nullopt }));
+            ParseCase { "5\n", std::nullopt }, ParseCase { "0x10", std::nullopt }),
+        parseName);
 
     TEST(Text, WritesPlainDecimal)
     {

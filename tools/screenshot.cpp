@@ -26,11 +26,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     // A draw of 12 ("Samouraï", rank "Moyen") and an age of 18, every time.
-    struct Draw final : feuille::RandomSource {
-        void seedFromTimeOfDay() override { }
-        int random(int n) override { return n == 100 ? 11 : 2; }
-    };
-    TFeuille window(std::make_unique<Draw>());
+    TFeuille window(std::make_unique<feuille::FixedDraw>(12, 18));
     window.showCentredAndMaximised();
     auto control = [&](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); };
     auto type = [&](const char* spin, const char* text) {

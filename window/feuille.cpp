@@ -179,7 +179,7 @@ void TFeuille::wire()
         forwardTyping(form_.csbs[i], { TextRef::Kind::Csb, static_cast<std::uint8_t>(i) });
     }
 
-    for (int p = 1; p <= kProfessionCount; ++p) {
+    for (int p = 1; p <= feuille::kProfessionCount; ++p) {
         const auto profession = static_cast<Profession>(p);
         // Only a button going from unchecked to checked runs a rule.
         connect(form_.button(profession), &QAbstractButton::toggled, this, [this, profession](bool checked) {
@@ -212,7 +212,7 @@ void TFeuille::Button3Click()
 {
     if (errorBoxOpen_)
         return;
-    act([this] { feuille::Button3Click(sheet_, *random_); });
+    act([this] { feuille::DrawCaste(sheet_, *random_); });
     // The drawn values land in fields away from the button that keeps the focus.
     QStringList drawn;
     for (const Field f : { Field::Caste, Field::Rank, Field::Age })

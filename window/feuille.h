@@ -2,7 +2,7 @@
 //
 // How data flows: the sheet record (core/sheet.h) is the truth. The user's actions on the
 // controls go to the core's rules (a profession click to ChooseProfession, a spin's typing,
-// steps and commits to the record's spin operations, the buttons to Button3Click and
+// steps and commits to the record's spin operations, the buttons to DrawCaste and
 // ComputeSheet, any change of a field's text to the record's text, whatever made it: keys, an
 // input method, an assistive tool). The rules write the record only; the record reports every
 // text that really changes, in order, and every change of the profession, and this window
@@ -11,6 +11,7 @@
 // form.cpp builds the controls from layout tables; this class only wires and mirrors them.
 #pragma once
 
+#include "attributes.h"
 #include "caste.h"
 #include "form.h"
 #include "sheet.h"
@@ -71,7 +72,7 @@ private:
     void zoomTo(int step, QPoint anchor);
     void zoomBy(int steps, QPoint anchor);
 
-    feuille::CharacterSheet sheet_;
+    feuille::CharacterSheet sheet_ { feuille::SpinChange };
     std::unique_ptr<feuille::RandomSource> random_;
     Form form_;
     QScrollArea* scroll_ = nullptr;

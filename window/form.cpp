@@ -237,20 +237,19 @@ const std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
     attributeSpin(Spin::Volonte, "VOLONTE", 5),
 } };
 
-// The profession buttons, two rows in the top-left corner, in tab order.
+// The profession buttons, two rows in the top-left corner, in tab order; their names and
+// captions are the core's (kProfessions).
 struct ProfessionPlace {
     Profession profession;
-    std::string_view control;
-    std::string_view caption;
     QPoint at;
 };
-constexpr std::array<ProfessionPlace, kProfessionCount> kProfessionPlaces { {
-    { Profession::Shugenja, "RadioButton2", "Shugenja", { 0, 0 } },
-    { Profession::Budoka, "RadioButton5", "Budoka", { 80, 0 } },
-    { Profession::Yakuza, "RadioButton3", " Yakuza", { 152, 0 } },
-    { Profession::Bushi, "RadioButton1", "Bushi", { 0, 24 } },
-    { Profession::Ninja, "RadioButton6", "Ninja", { 80, 24 } },
-    { Profession::Gakusho, "RadioButton4", " Gakusho", { 152, 24 } },
+constexpr std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces { {
+    { Profession::Shugenja, { 0, 0 } },
+    { Profession::Budoka, { 80, 0 } },
+    { Profession::Yakuza, { 152, 0 } },
+    { Profession::Bushi, { 0, 24 } },
+    { Profession::Ninja, { 80, 24 } },
+    { Profession::Gakusho, { 152, 24 } },
 } };
 
 // Captions that stand for no field.
@@ -489,10 +488,11 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 
     form.professionGroup = new QButtonGroup(content);
     for (const ProfessionPlace& place : kProfessionPlaces) {
+        const feuille::ProfessionInfo& info = feuille::InfoOf(place.profession);
         auto* radio = new QRadioButton(content);
-        radio->setObjectName(qs(place.control));
+        radio->setObjectName(qs(info.control));
         build.looks().apply(radio, Look::Plain);
-        radio->setText(qs(place.caption));
+        radio->setText(qs(info.caption));
         radio->move(place.at);
         radio->resize(radio->sizeHint());
         form.professionGroup->addButton(radio);

@@ -3,6 +3,7 @@
 // the controls to the rules.
 #pragma once
 
+#include "profession.h"
 #include "sheet.h"
 
 #include <QFont>
@@ -19,8 +20,6 @@ class QRadioButton;
 class QWidget;
 class SpinEdit;
 
-inline constexpr int kProfessionCount = 6;
-
 // Control names: the sheet's own names where it has them (SpinEdit1..7, RadioButton1..6,
 // Button1, Button3, the Edit numbers of the record's fields and of the Ninja lines, the markers
 // Label164..Label231 then Label238..Label242 in display order). Skill lines without a fixed
@@ -36,7 +35,8 @@ struct Form {
     std::array<QLineEdit*, feuille::kSkillLineCount> scores {};
     std::array<QLineEdit*, feuille::kSkillLineCount> csbs {};
     std::array<QLabel*, feuille::kSkillLineCount> markers {}; // null for the Ninja lines
-    std::array<QRadioButton*, kProfessionCount> professions {}; // by Profession, Bushi first
+    // By Profession, Bushi first.
+    std::array<QRadioButton*, feuille::kProfessionCount> professions {};
     QButtonGroup* professionGroup = nullptr;
     QPushButton* drawButton = nullptr; // Button3
     QPushButton* computeButton = nullptr; // Button1

@@ -4,6 +4,7 @@
 //
 // Both alternate between two characters whose computed sheets differ, so that every iteration
 // really changes the texts; the attributes are set outside the timed part.
+#include "attributes.h"
 #include "compute.h"
 #include "feuille.h"
 #include "form.h"
@@ -26,10 +27,9 @@ using namespace feuille;
 
 namespace {
 
-struct FixedRandom final : RandomSource {
-    void seedFromTimeOfDay() override { }
-    int random(int n) override { return n == 100 ? 11 : 2; } // "Samouraï", age 18
-};
+// "Samouraï", age 18.
+constexpr int kRoll = 12;
+constexpr int kAge = 18;
 
 constexpr std::array<std::array<int, kAttributeCount>, 2> kCharacters { {
     { 20, 18, 17, 15, 16, 19 },
@@ -53,7 +53,7 @@ struct Write {
 class Bench {
 public:
     Bench()
-        : window_(std::make_unique<FixedRandom>())
+        : window_(std::make_unique<FixedDraw>(kRoll, kAge))
     {
         window_.show();
         QTest::mouseClick(find<QPushButton>(u"Button3"_s), Qt::LeftButton);
@@ -61,8 +61,8 @@ public:
         QTest::mouseClick(window_.findChild<QWidget*>(u"RadioButton1"_s), Qt::LeftButton);
 
         // The same character on a record of our own tells which texts each computation writes.
-        FixedRandom random;
-        Button3Click(shadow_, random);
+        FixedDraw random(kRoll, kAge);
+        DrawCaste(shadow_, random);
         shadow_.writeSpin(Spin::Karma, 10);
         ChooseProfession(shadow_, Profession::Bushi);
         setCharacter(1);
@@ -146,7 +146,7 @@ private:
     }
 
     TFeuille window_;
-    CharacterSheet shadow_;
+    CharacterSheet shadow_ { SpinChange };
     QPushButton* button1_ = window_.findChild<QPushButton*>(u"Button1"_s);
     std::array<std::vector<Write>, 2> writes_;
 };

@@ -4,6 +4,7 @@
 
 #include "control_names.h"
 
+#include "attributes.h"
 #include "caste.h"
 #include "compute.h"
 #include "profession.h"
@@ -30,13 +31,9 @@ using namespace feuille::testing;
 
 namespace {
 
-// The caste draw's two numbers: a roll in 1..100, then an age in 16..21.
-struct FixedRandom final : RandomSource {
-    int roll = 12; // "Samouraï", rank "M"
-    int age = 18;
-    void seedFromTimeOfDay() override { }
-    int random(int n) override { return n == 100 ? roll - 1 : age - 16; }
-};
+// The draw of every case unless it says otherwise: "Samouraï", rank "M", aged 18.
+constexpr int kRoll = 12;
+constexpr int kAge = 18;
 
 const QString kNinjaRefusal = qs(kNinjaRefused);
 
@@ -75,13 +72,13 @@ private:
     void wheel(QWidget* over, int angle, Qt::KeyboardModifiers modifiers);
 
     TFeuille* window_ = nullptr;
-    FixedRandom* random_ = nullptr; // owned by the window
+    FixedDraw* random_ = nullptr; // owned by the window
 };
 
 void WindowTest::init()
 {
     QLocale::setDefault(QLocale::c());
-    auto random = std::make_unique<FixedRandom>();
+    auto random = std::make_unique<FixedDraw>(kRoll, kAge);
     random_ = random.get();
     window_ = new TFeuille(std::move(random));
     window_->show();
@@ -442,9 +439,9 @@ void WindowTest::errorBox()
 // through the same rules.
 void WindowTest::keyboardOnly()
 {
-    CharacterSheet expected;
-    FixedRandom random;
-    Button3Click(expected, random);
+    CharacterSheet expected(SpinChange);
+    FixedDraw random(kRoll, kAge);
+    DrawCaste(expected, random);
 
     auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
     auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
