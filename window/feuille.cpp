@@ -32,7 +32,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     setWindowTitle(u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
     setWindowIcon(FeuilleIcon());
 
-    setFont(SystemFont()); // also what the error box shows its text in
+    setFont(SystemFont()); // the error box's too
     QPalette navy = palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(navy);
@@ -183,6 +183,7 @@ void TFeuille::Button1Click()
     if (result.end != feuille::ComputeEnd::Abandoned)
         return;
     QMessageBox box(QMessageBox::Critical, programName(), QString::fromStdString(result.error), QMessageBox::Ok, this);
+    box.setFont(font()); // a window of its own: it does not take the sheet's font by itself
     box.exec();
 }
 

@@ -51,17 +51,29 @@ enum class Face { System, SystemSmall, Times, TimesSmall, Statut };
 
 } // namespace
 
-// The sheet's pixel layout was drawn for a sans-serif system font with Arial's metrics at 13
-// pixels; fontconfig gives a metric-compatible face (e.g. Liberation Sans) where Arial is
-// missing. A wider desktop font would push the captions into their boxes.
+// The sheet's pixel layout was drawn for a toolkit that sized a font by its height, ascent plus
+// descent, not by its em: a 13-pixel Arial there is about a 12-pixel one here. Qt sets whole
+// pixel sizes only, so the font takes the em whose height comes nearest.
+QFont FontOfHeight(QFont font, int height)
+{
+    font.setPixelSize(height);
+    const QFontMetricsF metrics(font);
+    const qreal heightPerEm = (metrics.ascent() + metrics.descent()) / height;
+    if (heightPerEm > 0)
+        font.setPixelSize(std::max(1, qRound(height / heightPerEm)));
+    return font;
+}
+
+// The system font: Arial, whose metrics the layout was drawn for; fontconfig gives a
+// metric-compatible face (e.g. Liberation Sans) where Arial is missing. A wider desktop font
+// would push the captions into their boxes.
 QFont SystemFont()
 {
     QFont f(u"Arial"_s);
-    f.setPixelSize(13);
     // Unhinted outlines are quicker to rasterise, which shows at start-up with some 60 glyphs
     // in each of six faces; at these sizes antialiasing keeps them crisp enough.
     f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    return FontOfHeight(f, 13);
 }
 
 namespace {
@@ -106,19 +118,17 @@ public:
     {
         const QFont system = SystemFont();
         QFont times(u"Times New Roman"_s);
-        times.setPixelSize(13);
         times.setHintingPreference(system.hintingPreference());
         for (int i = 0; i < static_cast<int>(Look::Count); ++i) {
             const LookInfo& info = kLooks[i];
             QFont font = info.face == Face::Times || info.face == Face::TimesSmall ? times : system;
-            if (info.face == Face::SystemSmall || info.face == Face::TimesSmall)
-                font.setPixelSize(11);
             font.setBold(info.bold);
             if (info.face == Face::Statut) {
                 font.setItalic(true);
                 font.setUnderline(true);
             }
-            fonts_[i] = font;
+            const bool small = info.face == Face::SystemSmall || info.face == Face::TimesSmall;
+            fonts_[i] = FontOfHeight(font, small ? 11 : 13);
             QPalette palette;
             if (info.background) {
                 palette.setColor(QPalette::Base, QColor::fromRgb(info.background));

@@ -55,7 +55,11 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet);
 // where BuildForm put it.
 void ZoomForm(Form& form, int percent);
 
-// The sheet's system font: Arial's metrics at 13 pixels.
+// `font` at the pixel size whose height, ascent plus descent, comes nearest to `height`: the
+// sheet gives every font size as such a height.
+QFont FontOfHeight(QFont font, int height);
+
+// The sheet's system font: Arial at a height of 13 pixels.
 QFont SystemFont();
 
 // The objectName of a marker label, from the marker's position among the 73 markers.
