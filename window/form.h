@@ -6,10 +6,12 @@
 #include "sheet.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QLabel;
@@ -27,6 +29,7 @@ inline constexpr int kProfessionCount = 6;
 // name are Score<n> and CSB<n>, n the line's display index counted from 1 (KenJutsu is Score13
 // and CSB13); the pictures are Image1 (the framed one) to Image4.
 struct FormPlaces;
+struct ValueLines;
 
 struct Form {
     QWidget* content = nullptr; // the scrolled sheet, at the layout's pixel positions
@@ -43,6 +46,8 @@ struct Form {
 
     // Every control's place and font at 100 %, noted by the first zoom (start-up does without).
     std::shared_ptr<FormPlaces> places;
+    // Where each value box's text sits, for the zoom to place it again.
+    std::shared_ptr<ValueLines> lines;
 
     QRadioButton* button(feuille::Profession p) const { return professions[static_cast<int>(p) - 1]; }
 };
@@ -54,6 +59,17 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet);
 // font's pixel size, the captions and the content's own size. 100 puts everything back exactly
 // where BuildForm put it.
 void ZoomForm(Form& form, int percent);
+
+// A static caption as the sheet paints it: its text in its font, laid out with `flags` in `box`
+// (pixels of the content at 100 %) and painted through the zoom's `scale`.
+struct PaintedCaption {
+    QString text;
+    QFont font;
+    QRect box;
+    int flags;
+    qreal scale;
+};
+std::vector<PaintedCaption> PaintedCaptions(const QWidget* content);
 
 // `font` at the pixel size whose height, ascent plus descent, comes nearest to `height`: the
 // sheet gives every font size as such a height.
