@@ -337,9 +337,9 @@ const SkillColumn& columnOf(const feuille::SkillLineInfo& line)
 // A value box shows its text where its caption's text stands: aligned to the top of the box and
 // moved so that both share a baseline (the Jdp boxes share their row's attribute caption's). The
 // text's line may rise to the box's top edge: the top of a line's ascent holds no ink, so the
-// letters stay clear of the frame. Across, one pixel (one zoomed pixel) parts the text from the
-// left frame and none from the right one, so that two bold digits fit the 17-pixel boxes. The
-// zoom places the lines again.
+// letters stay clear of the frame. Across, one pixel (a whole number of zoomed pixels) parts the
+// text from the left frame and none from the right one, so that two bold digits fit the 17-pixel
+// boxes. The zoom places the lines again.
 struct ValueLine {
     QLineEdit* edit; // a spin box's own line edit for a spin box
     QAbstractSpinBox* spin; // null for a plain value box
@@ -353,9 +353,8 @@ namespace {
 
 void placeText(const ValueLine& line, qreal zoom)
 {
-    // Where the line edit lays its text out, its contents, and the line edit itself, in pixels of
-    // the content.
-    QRect contents, edit;
+    // Where the line edit lays its text out, its contents, and the box, in pixels of the content.
+    QRect contents, box;
     if (QAbstractSpinBox* spin = line.spin) {
         QStyleOptionSpinBox option;
         option.initFrom(spin);
@@ -364,14 +363,14 @@ void placeText(const ValueLine& line, qreal zoom)
         option.subControls = QStyle::SC_All;
         contents = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
         contents.translate(spin->pos());
-        edit = contents; // the spin box's line edit has no frame and fills its field
+        box = spin->geometry();
     } else {
         QStyleOptionFrame option;
         option.initFrom(line.edit);
         option.lineWidth = line.edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line.edit);
         contents = line.edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, line.edit);
         contents.translate(line.edit->pos());
-        edit = line.edit->geometry();
+        box = line.edit->geometry();
     }
     // A top-aligned QLineEdit sets its text one pixel below the top of its contents, and keeps
     // two pixels on either side.
@@ -380,8 +379,8 @@ void placeText(const ValueLine& line, qreal zoom)
     const int lineTop = contents.top() + kLineEditTop;
     int shift = qRound(line.baseline * zoom - (lineTop + metrics.ascent()));
     shift = std::min(shift, contents.bottom() + 1 - QFontMetrics(line.edit->font()).height() - lineTop);
-    shift = std::max(shift, edit.top() - lineTop);
-    line.edit->setTextMargins(qRound(zoom) - kLineEditSide, shift, -kLineEditSide, 0);
+    shift = std::max(shift, box.top() - lineTop);
+    line.edit->setTextMargins(static_cast<int>(zoom) - kLineEditSide, shift, -kLineEditSide, 0);
 }
 
 // ---- Building. ----

@@ -1,7 +1,7 @@
 // The sheet's texts as they are drawn, measured with the fonts the window really uses: each font
 // at the height the layout gives it, every caption clear of the controls and of the other
 // captions, the widest text the rules can write into each box whole inside it, and each value on
-// its caption's baseline; at 100 % and zoomed to 200 % with the zoom keys.
+// its caption's baseline; at 100 % and zoomed with the zoom keys.
 #include "feuille.h"
 #include "form.h"
 
@@ -279,6 +279,7 @@ void LooksTest::zoomData()
 {
     QTest::addColumn<int>("percent");
     QTest::newRow("100 %") << 100;
+    QTest::newRow("150 %, a zoom between whole pixels") << 150;
     QTest::newRow("200 %") << 200;
 }
 
