@@ -563,6 +563,7 @@ QRect inkIn(const QImage& image, const QRect& within, QRgb background)
 struct Parts {
     QSize indicator; // a radio button's dot, as painted
     QSize arrow; // a spin box's up arrow, as painted
+    QRect upButton; // where the up arrow takes clicks
     int frame; // a value box's frame, rows painted above its white
 };
 
@@ -583,6 +584,7 @@ Parts partsOf(QWidget* content)
     spinOption.buttonSymbols = spin->buttonSymbols();
     spinOption.subControls = QStyle::SC_All;
     const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &spinOption, QStyle::SC_SpinBoxUp, spin);
+    parts.upButton = up;
     picture = spin->grab().toImage();
     // The arrow: the dark pixels on the button's face.
     QRect arrow;
@@ -601,8 +603,8 @@ Parts partsOf(QWidget* content)
 
 } // namespace
 
-// At 200 % the style's own parts are painted twice as large as at 100 %: the radio buttons'
-// dots, the spin boxes' arrows, the boxes' frames.
+// At 200 % the style's own parts are twice as large as at 100 %: the radio buttons' dots, the
+// spin boxes' arrows, painted and under the mouse, the boxes' frames.
 void LooksTest::styleParts()
 {
     const Parts at100 = partsOf(content());
@@ -613,6 +615,13 @@ void LooksTest::styleParts()
     QVERIFY2(twice(at100.indicator, at200.indicator), qPrintable(u"dot %1 px, then %2 px"_s.arg(at100.indicator.width()).arg(at200.indicator.width())));
     QVERIFY2(twice(at100.arrow, at200.arrow), qPrintable(u"arrow %1 px, then %2 px"_s.arg(at100.arrow.width()).arg(at200.arrow.width())));
     QCOMPARE(at200.frame, 2 * at100.frame);
+
+    // The whole doubled arrow takes clicks: near its left edge, where the arrow of 100 % at the
+    // box's zoomed size would not reach.
+    const QRect up = at100.upButton;
+    QTest::mouseClick(content()->findChild<QAbstractSpinBox*>(u"SpinEdit7"_s), Qt::LeftButton, {},
+        QPoint(2 * up.left() + 2, 2 * up.center().y()));
+    QCOMPARE(content()->findChild<QAbstractSpinBox*>(u"SpinEdit7"_s)->text(), u"1"_s);
 }
 
 QTEST_MAIN(LooksTest)
