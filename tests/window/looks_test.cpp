@@ -6,6 +6,7 @@
 #include "form.h"
 
 #include "control_names.h"
+#include "fixed_random.h"
 
 #include "caste.h"
 #include "compute.h"
@@ -34,13 +35,6 @@ using namespace feuille;
 using namespace feuille::testing;
 
 namespace {
-
-struct FixedRandom final : RandomSource {
-    int roll = 12; // "Samouraï", rank "M"
-    int age = 18;
-    void seedFromTimeOfDay() override { }
-    int random(int n) override { return n == 100 ? roll - 1 : age - 16; }
-};
 
 // ---- Every text the rules can write, by control name. ----
 
@@ -81,9 +75,7 @@ std::vector<Attributes> extremeCharacters()
         all.insert(one);
     }
     for (const SkillLineInfo& line : kSkillLines) {
-        std::array<int, kAttributeCount> order;
-        for (int a = 0; a < kAttributeCount; ++a)
-            order[a] = a;
+        std::array<int, kAttributeCount> order { 0, 1, 2, 3, 4, 5 };
         std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return line.formula.weight[x] > line.formula.weight[y]; });
         Attributes most {};
         int left = 150;
@@ -251,14 +243,16 @@ private:
 void LooksTest::initTestCase()
 {
     ruleTexts_ = ruleTexts();
-    // The reachable extremes the sheet is known for: a three-digit score, both marks, the
-    // damage texts, the rank's start text and the longest caste.
-    QVERIFY(ruleTexts_[u"Score13"_s].contains(u"120"_s));
-    QVERIFY(ruleTexts_[u"Edit3"_s].contains(u"+1"_s));
-    QVERIFY(ruleTexts_[u"Edit22"_s].contains(u"D10"_s));
-    QVERIFY(ruleTexts_[u"Edit29"_s].contains(u"-"_s)); // Equip. Ninja of all but a Ninja
-    QVERIFY(ruleTexts_[u"EditRang"_s].contains(u"???"_s));
-    QVERIFY(ruleTexts_[u"EditCaste"_s].contains(u"Samouraï en Service"_s));
+    // The texts the sheet is known for reach their boxes: a three-digit score, a signed bonus,
+    // the damage dice, the "not applicable" mark, the rank's start text and every caste.
+    const QList<std::pair<QString, QString>> known {
+        { u"Score13"_s, u"120"_s }, { u"Edit3"_s, u"+1"_s }, { u"Edit22"_s, u"D6"_s }, { u"Edit22"_s, u"D10"_s },
+        { u"Edit29"_s, u"-"_s }, { u"EditRang"_s, u"???"_s }, { u"EditCaste"_s, u"Samouraï en Service"_s },
+        { u"EditCaste"_s, u"Samouraï"_s }, { u"EditCaste"_s, u"Ronin"_s }, { u"EditCaste"_s, u"Heimin"_s },
+        { u"EditCaste"_s, u"Artisan"_s }, { u"EditCaste"_s, u"Marchand"_s }, { u"EditCaste"_s, u"Eta (Ninja?)"_s },
+    };
+    for (const auto& [box, text] : known)
+        QVERIFY2(ruleTexts_[box].contains(text), qPrintable(box + u' ' + text));
 }
 
 void LooksTest::init()

@@ -3,6 +3,7 @@
 #include "feuille.h"
 
 #include "control_names.h"
+#include "fixed_random.h"
 
 #include "caste.h"
 #include "compute.h"
@@ -29,14 +30,6 @@ using namespace feuille;
 using namespace feuille::testing;
 
 namespace {
-
-// The caste draw's two numbers: a roll in 1..100, then an age in 16..21.
-struct FixedRandom final : RandomSource {
-    int roll = 12; // "Samouraï", rank "M"
-    int age = 18;
-    void seedFromTimeOfDay() override { }
-    int random(int n) override { return n == 100 ? roll - 1 : age - 16; }
-};
 
 const QString kNinjaRefusal = qs(kNinjaRefused);
 
