@@ -38,7 +38,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     setWindowTitle(u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
     setWindowIcon(FeuilleIcon());
 
-    setFont(SystemFont()); // also what the error box shows its text in
+    setFont(SystemFont()); // the error box's too
     QPalette navy = palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(navy);

@@ -2,7 +2,9 @@
 
 #include "pictures.h"
 #include "spinedit.h"
+#include "zoomstyle.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 #include <optional>
 #include <vector>
@@ -51,17 +54,29 @@ enum class Face { System, SystemSmall, Times, TimesSmall, Statut };
 
 } // namespace
 
-// The sheet's pixel layout was drawn for a sans-serif system font with Arial's metrics at 13
-// pixels; fontconfig gives a metric-compatible face (e.g. Liberation Sans) where Arial is
-// missing. A wider desktop font would push the captions into their boxes.
+// The sheet's pixel layout was drawn for a toolkit that sized a font by its height, ascent plus
+// descent, not by its em: a 13-pixel Arial there is about a 12-pixel one here. Qt sets whole
+// pixel sizes only, so the font takes the em whose height comes nearest.
+QFont FontOfHeight(QFont font, int height)
+{
+    font.setPixelSize(height);
+    const QFontMetricsF metrics(font);
+    const qreal heightPerEm = (metrics.ascent() + metrics.descent()) / height;
+    if (heightPerEm > 0)
+        font.setPixelSize(std::max(1, qRound(height / heightPerEm)));
+    return font;
+}
+
+// The system font: Arial, whose metrics the layout was drawn for; fontconfig gives a
+// metric-compatible face (e.g. Liberation Sans) where Arial is missing. A wider desktop font
+// would push the captions into their boxes.
 QFont SystemFont()
 {
     QFont f(u"Arial"_s);
-    f.setPixelSize(13);
     // Unhinted outlines are quicker to rasterise, which shows at start-up with some 60 glyphs
     // in each of six faces; at these sizes antialiasing keeps them crisp enough.
     f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    return FontOfHeight(f, 13);
 }
 
 namespace {
@@ -106,19 +121,17 @@ public:
     {
         const QFont system = SystemFont();
         QFont times(u"Times New Roman"_s);
-        times.setPixelSize(13);
         times.setHintingPreference(system.hintingPreference());
         for (int i = 0; i < static_cast<int>(Look::Count); ++i) {
             const LookInfo& info = kLooks[i];
             QFont font = info.face == Face::Times || info.face == Face::TimesSmall ? times : system;
-            if (info.face == Face::SystemSmall || info.face == Face::TimesSmall)
-                font.setPixelSize(11);
             font.setBold(info.bold);
             if (info.face == Face::Statut) {
                 font.setItalic(true);
                 font.setUnderline(true);
             }
-            fonts_[i] = font;
+            const bool small = info.face == Face::SystemSmall || info.face == Face::TimesSmall;
+            fonts_[i] = FontOfHeight(font, small ? 11 : 13);
             QPalette palette;
             if (info.background) {
                 palette.setColor(QPalette::Base, QColor::fromRgb(info.background));
@@ -168,7 +181,7 @@ struct Caption {
 
 struct FieldPlace {
     Field field;
-    Caption caption;
+    Caption caption; // a Jdp box's has no text: it is the line of its row's attribute caption
     QRect value;
 };
 
@@ -176,6 +189,8 @@ constexpr int kAttributeRowY = 128; // first attribute row, 24 pixels apart
 constexpr int kDerivedRowY = 112; // first row of NMA .. PAS and of Bagarre .. Magie
 
 constexpr QRect attributeRow(int x, int row, int w, int h) { return { x, kAttributeRowY + 24 * row, w, h }; }
+// The attribute captions end at x 100, 8 pixels below the top of their row.
+constexpr Caption attributeCaption(std::string_view text, int row) { return { text, 100, kAttributeRowY + 8 + 24 * row, true }; }
 constexpr QRect derivedRow(int x, int row, int w) { return { x, kDerivedRowY + 24 * row, w, 24 }; }
 constexpr Caption derivedCaption(std::string_view text, int valueX, int row) { return { text, valueX - 4, kDerivedRowY + 24 * row, true }; }
 
@@ -192,12 +207,12 @@ const std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces { {
     { Field::SocialMin, { "Social Mini.", 440, 128, false, Look::HeaderCaption }, { 512, 128, 33, 17 } },
     { Field::SocialMax, { "Social Maxi.", 440, 144, false, Look::HeaderCaption }, { 512, 144, 33, 17 } },
     { Field::Message, {}, { 16, 88, 409, 17 } },
-    { Field::JdpForce, {}, attributeRow(168, 0, 33, 24) },
-    { Field::JdpAgilite, {}, attributeRow(168, 1, 33, 24) },
-    { Field::JdpVitesse, {}, attributeRow(168, 2, 33, 24) },
-    { Field::JdpSante, {}, attributeRow(168, 3, 33, 24) },
-    { Field::JdpIntelligence, {}, attributeRow(168, 4, 33, 24) },
-    { Field::JdpVolonte, {}, attributeRow(168, 5, 33, 24) },
+    { Field::JdpForce, attributeCaption({}, 0), attributeRow(168, 0, 33, 24) },
+    { Field::JdpAgilite, attributeCaption({}, 1), attributeRow(168, 1, 33, 24) },
+    { Field::JdpVitesse, attributeCaption({}, 2), attributeRow(168, 2, 33, 24) },
+    { Field::JdpSante, attributeCaption({}, 3), attributeRow(168, 3, 33, 24) },
+    { Field::JdpIntelligence, attributeCaption({}, 4), attributeRow(168, 4, 33, 24) },
+    { Field::JdpVolonte, attributeCaption({}, 5), attributeRow(168, 5, 33, 24) },
     { Field::Nma, derivedCaption("NMA", 280, 0), derivedRow(280, 0, 25) },
     { Field::Zanshin, derivedCaption("ZANSHIN", 280, 1), derivedRow(280, 1, 25) },
     { Field::Mb, derivedCaption("MB", 280, 2), derivedRow(280, 2, 17) },
@@ -216,8 +231,7 @@ const std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces { {
     { Field::DamageBonus, { "Bonus aux dommages", 464, 280 }, { 616, 280, 25, 17 } },
 } };
 
-// The spin boxes in tab order: Points de Karma, then FORCE .. VOLONTE down the attribute rows
-// (their captions end at x 100, 8 pixels below the top of the box).
+// The spin boxes in tab order: Points de Karma, then FORCE .. VOLONTE down the attribute rows.
 struct SpinPlace {
     Spin spin;
     Caption caption;
@@ -225,7 +239,7 @@ struct SpinPlace {
 };
 constexpr SpinPlace attributeSpin(Spin s, std::string_view caption, int row)
 {
-    return { s, { caption, 100, kAttributeRowY + 8 + 24 * row, true }, attributeRow(104, row, 41, 26) };
+    return { s, attributeCaption(caption, row), attributeRow(104, row, 41, 26) };
 }
 const std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
     { Spin::Karma, { "Points de Karma", 8, 56 }, { 120, 54, 41, 26 } },
@@ -315,6 +329,59 @@ const SkillColumn& columnOf(const feuille::SkillLineInfo& line)
     Q_UNREACHABLE();
 }
 
+} // namespace
+
+// ---- Value text on its caption's line. ----
+
+// A value box shows its text where its caption's text stands: aligned to the top of the box and
+// moved so that both share a baseline (the Jdp boxes share their row's attribute caption's). The
+// text's line may rise to the box's top edge: the top of a line's ascent holds no ink, so the
+// letters stay clear of the frame. Across, one pixel (a whole number of zoomed pixels) parts the
+// text from the left frame and none from the right one, so that two bold digits fit the 17-pixel
+// boxes. The zoom places the lines again.
+struct ValueLine {
+    QLineEdit* edit; // a spin box's own line edit for a spin box
+    QAbstractSpinBox* spin; // null for a plain value box
+    qreal baseline; // the caption's, in pixels of the content at 100 %
+};
+struct ValueLines {
+    std::vector<ValueLine> lines;
+};
+
+namespace {
+
+void placeText(const ValueLine& line, qreal zoom)
+{
+    // Where the line edit lays its text out, its contents, and the box, in pixels of the content.
+    QRect contents, box;
+    if (QAbstractSpinBox* spin = line.spin) {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.frame = spin->hasFrame();
+        option.buttonSymbols = spin->buttonSymbols();
+        option.subControls = QStyle::SC_All;
+        contents = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        contents.translate(spin->pos());
+        box = spin->geometry();
+    } else {
+        QStyleOptionFrame option;
+        option.initFrom(line.edit);
+        option.lineWidth = line.edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line.edit);
+        contents = line.edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, line.edit);
+        contents.translate(line.edit->pos());
+        box = line.edit->geometry();
+    }
+    // A top-aligned QLineEdit sets its text one pixel below the top of its contents, and keeps
+    // two pixels on either side.
+    constexpr int kLineEditTop = 1, kLineEditSide = 2;
+    const QFontMetricsF metrics(line.edit->font());
+    const int lineTop = contents.top() + kLineEditTop;
+    int shift = qRound(line.baseline * zoom - (lineTop + metrics.ascent()));
+    shift = std::min(shift, contents.bottom() + 1 - QFontMetrics(line.edit->font()).height() - lineTop);
+    shift = std::max(shift, box.top() - lineTop);
+    line.edit->setTextMargins(static_cast<int>(zoom) - kLineEditSide, shift, -kLineEditSide, 0);
+}
+
 // ---- Building. ----
 
 // The captions (field captions, headers, the legend, the date line) take no input and never
@@ -347,6 +414,15 @@ public:
     {
         scale_ = scale;
         update();
+    }
+
+    std::vector<PaintedCaption> painted() const
+    {
+        std::vector<PaintedCaption> out;
+        out.reserve(items_.size());
+        for (const Item& item : items_)
+            out.push_back({ item.text, fonts_[static_cast<int>(item.look)], item.box, item.flags, scale_ });
+        return out;
     }
 
 protected:
@@ -388,21 +464,38 @@ public:
         : content_(content)
         , looks_(content)
         , captions_(new CaptionLayer(looks_, content))
+        , lines_(std::make_shared<ValueLines>())
     {
     }
 
     void caption(const Caption& c) { captions_->add(c); }
 
-    // The font goes in before the text, so the text is laid out once.
-    QLineEdit* edit(const QString& name, const QString& accessibleName, std::string_view text, QRect at, Look look)
+    // The font goes in before the text, so the text is laid out once. A box on a caption's line
+    // shows its text on that line.
+    QLineEdit* edit(const QString& name, const QString& accessibleName, std::string_view text, QRect at, Look look,
+        const Caption* line)
     {
         auto* e = new QLineEdit(content_);
         e->setObjectName(name);
         e->setAccessibleName(accessibleName);
         e->setGeometry(at);
         looks_.apply(e, look);
+        if (line)
+            onLine(e, nullptr, *line);
         e->setText(qs(text));
         return e;
+    }
+
+    void onLine(QLineEdit* edit, QAbstractSpinBox* spin, const Caption& c)
+    {
+        // Captions are painted top-aligned: their baseline is their ascent below their top.
+        const ValueLine line { edit, spin, c.y + QFontMetricsF(looks_.font(c.look)).ascent() };
+        if (spin)
+            spin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        else
+            edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        placeText(line, 1);
+        lines_->lines.push_back(line);
     }
 
     QLabel* marker(const QString& text, QRect at)
@@ -416,6 +509,7 @@ public:
 
     const Looks& looks() const { return looks_; }
     QWidget* captions() const { return captions_; }
+    std::shared_ptr<ValueLines> lines() const { return lines_; }
 
     // The layers cover the whole content.
     void finish(QSize size)
@@ -430,6 +524,7 @@ private:
     QWidget* content_;
     Looks looks_;
     CaptionLayer* captions_;
+    std::shared_ptr<ValueLines> lines_;
     QWidget* markers_ = nullptr;
 };
 
@@ -441,6 +536,14 @@ void chainTabs(QWidget*& previous, QWidget* next)
 }
 
 } // namespace
+
+std::vector<PaintedCaption> PaintedCaptions(const QWidget* content)
+{
+    for (const QObject* child : content->children())
+        if (const auto* layer = dynamic_cast<const CaptionLayer*>(child))
+            return layer->painted();
+    return {};
+}
 
 QString MarkerName(int markerIndex)
 {
@@ -480,6 +583,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         spin->setAccessibleName(qs(info.caption));
         spin->setGeometry(place.box);
         build.looks().apply(spin, Look::HeaderValue);
+        build.onLine(spin->findChild<QLineEdit*>(), spin, place.caption);
         spin->showText(QString::fromStdString(sheet.spinText(place.spin)));
         form.spins[static_cast<int>(place.spin)] = spin;
         chainTabs(lastTab, spin);
@@ -509,7 +613,8 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         if (!place.caption.text.empty())
             build.caption(place.caption);
         const Look look = place.field == Field::Message ? Look::Message : Look::HeaderValue;
-        QLineEdit* e = build.edit(qs(info.control), qs(info.name), sheet.field(place.field), place.value, look);
+        const Caption* line = place.field == Field::Message ? nullptr : &place.caption;
+        QLineEdit* e = build.edit(qs(info.control), qs(info.name), sheet.field(place.field), place.value, look, line);
         form.fields[static_cast<int>(place.field)] = e;
         chainTabs(lastTab, e);
     }
@@ -537,14 +642,15 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         const SkillColumn& c = columnOf(line);
         const int y = c.firstRowY + kLineHeight * rowsUsed[static_cast<std::size_t>(&c - kSkillColumns.data())]++;
         const QString caption = qs(line.caption);
-        build.caption({ line.caption, c.captionX, y, false, c.look });
+        const Caption lineCaption { line.caption, c.captionX, y, false, c.look };
+        build.caption(lineCaption);
 
         const QString number = QString::number(i + 1);
         const QString scoreName = line.scoreControl.empty() ? u"Score"_s + number : qs(line.scoreControl);
         const QString csbName = line.csbControl.empty() ? u"CSB"_s + number : qs(line.csbControl);
-        form.scores[i] = build.edit(scoreName, caption + u" Score"_s, sheet.score(i), { { c.scoreX, y }, kSkillBox }, Look::SkillValue);
+        form.scores[i] = build.edit(scoreName, caption + u" Score"_s, sheet.score(i), { { c.scoreX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
         chainTabs(lastTab, form.scores[i]);
-        form.csbs[i] = build.edit(csbName, caption + u" CSB"_s, sheet.csb(i), { { c.csbX, y }, kSkillBox }, Look::SkillValue);
+        form.csbs[i] = build.edit(csbName, caption + u" CSB"_s, sheet.csb(i), { { c.csbX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
         chainTabs(lastTab, form.csbs[i]);
 
         if (c.markerX != kNoMarker) {
@@ -557,6 +663,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 
     build.finish(kContentSize);
     form.captions = build.captions();
+    form.lines = build.lines();
     return form;
 }
 
@@ -574,6 +681,7 @@ struct FormPlaces {
     std::vector<Place> places;
     QSize contentSize;
     QFont contentFont;
+    ZoomStyle* style = nullptr; // the controls' style from the first zoom on
 };
 
 namespace {
@@ -588,8 +696,12 @@ std::shared_ptr<FormPlaces> notePlaces(const Form& form)
     auto base = std::make_shared<FormPlaces>();
     base->contentSize = form.content->size();
     base->contentFont = form.content->font();
+    base->style = new ZoomStyle(form.content);
     for (QWidget* w : form.content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         note(*base, w);
+        // The controls draw their frames, indicators and arrows through the zoom's style.
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w))
+            w->setStyle(base->style);
         // A plain widget is a layer (the markers'): its children are placed on the sheet too.
         // The controls' own children (a spin box's line edit) are laid out by their control.
         if (w->metaObject() == &QWidget::staticMetaObject)
@@ -626,12 +738,16 @@ void ZoomForm(Form& form, int percent)
     }
     const FormPlaces& base = *form.places;
     const qreal f = percent / 100.0;
+    base.style->setFactor(f);
     form.content->setFont(scaled(base.contentFont, f));
     for (const FormPlaces::Place& p : base.places) {
         if (p.font)
             p.widget->setFont(scaled(*p.font, f));
         p.widget->setGeometry(scaled(p.geometry, f));
     }
+    // The text lines follow the new fonts, frames and places.
+    for (const ValueLine& line : form.lines->lines)
+        placeText(line, f);
     form.content->setFixedSize(scaled(QRect({}, base.contentSize), f).size());
     static_cast<CaptionLayer*>(form.captions)->setScale(f);
 }

@@ -7,10 +7,12 @@
 #include "sheet.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QLabel;
@@ -26,6 +28,7 @@ class SpinEdit;
 // name are Score<n> and CSB<n>, n the line's display index counted from 1 (KenJutsu is Score13
 // and CSB13); the pictures are Image1 (the framed one) to Image4.
 struct FormPlaces;
+struct ValueLines;
 
 struct Form {
     QWidget* content = nullptr; // the scrolled sheet, at the layout's pixel positions
@@ -43,6 +46,8 @@ struct Form {
 
     // Every control's place and font at 100 %, noted by the first zoom (start-up does without).
     std::shared_ptr<FormPlaces> places;
+    // Where each value box's text sits, for the zoom to place it again.
+    std::shared_ptr<ValueLines> lines;
 
     QRadioButton* button(feuille::Profession p) const { return professions[static_cast<int>(p) - 1]; }
 };
@@ -55,7 +60,22 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet);
 // where BuildForm put it.
 void ZoomForm(Form& form, int percent);
 
-// The sheet's system font: Arial's metrics at 13 pixels.
+// A static caption as the sheet paints it: its text in its font, laid out with `flags` in `box`
+// (pixels of the content at 100 %) and painted through the zoom's `scale`.
+struct PaintedCaption {
+    QString text;
+    QFont font;
+    QRect box;
+    int flags;
+    qreal scale;
+};
+std::vector<PaintedCaption> PaintedCaptions(const QWidget* content);
+
+// `font` at the pixel size whose height, ascent plus descent, comes nearest to `height`: the
+// sheet gives every font size as such a height.
+QFont FontOfHeight(QFont font, int height);
+
+// The sheet's system font: Arial at a height of 13 pixels.
 QFont SystemFont();
 
 // The objectName of a marker label, from the marker's position among the 73 markers.

@@ -23,12 +23,6 @@ using namespace feuille::testing;
 
 namespace {
 
-struct FixedRandom final : RandomSource {
-    int roll = 12; // "Samouraï", rank "M"
-    void seedFromTimeOfDay() override { }
-    int random(int n) override { return n == 100 ? roll - 1 : 2; } // age 18
-};
-
 // Counts the times a widget is shown: each show of the notification is one announcement.
 class ShowCounter final : public QObject {
 public:
@@ -69,13 +63,13 @@ private:
     void settle();
 
     TFeuille* window_ = nullptr;
-    FixedRandom* random_ = nullptr;
+    FixedDraw* random_ = nullptr;
 };
 
 void AccessibilityTest::init()
 {
     QLocale::setDefault(QLocale::c());
-    auto random = std::make_unique<FixedRandom>();
+    auto random = std::make_unique<FixedDraw>(12, 18);
     random_ = random.get();
     window_ = new TFeuille(std::move(random));
     window_->show();

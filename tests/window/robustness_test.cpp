@@ -19,14 +19,9 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using feuille::FixedDraw;
 
 namespace {
-
-struct FixedRandom final : feuille::RandomSource {
-    int roll = 12; // "Samouraï", rank "M"
-    void seedFromTimeOfDay() override { }
-    int random(int n) override { return n == 100 ? roll - 1 : 2; }
-};
 
 QList<QMessageBox*> openBoxes()
 {
@@ -62,13 +57,13 @@ private:
     QMessageBox* computeWithTotal(const QString& total, const std::function<void(QMessageBox*)>& inBox);
 
     TFeuille* window_ = nullptr;
-    FixedRandom* random_ = nullptr;
+    FixedDraw* random_ = nullptr;
 };
 
 void RobustnessTest::init()
 {
     QLocale::setDefault(QLocale::c());
-    auto random = std::make_unique<FixedRandom>();
+    auto random = std::make_unique<FixedDraw>(12, 18);
     random_ = random.get();
     window_ = new TFeuille(std::move(random));
     window_->show();
@@ -206,7 +201,7 @@ void RobustnessTest::reverseOptionKeepsTheLayout()
     window_->hide();
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     TFeuille::prepareApplication();
-    auto reversed = std::make_unique<TFeuille>(std::make_unique<FixedRandom>());
+    auto reversed = std::make_unique<TFeuille>(std::make_unique<FixedDraw>(12, 18));
     reversed->show();
     QVERIFY(QTest::qWaitForWindowActive(reversed.get()));
     const QImage rightToLeft = reversed->grab().toImage();

@@ -625,12 +625,13 @@ void WindowTest::zoomAt200()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(window_->zoomPercent(), 200);
     QWidget* content = control(u"Contenu"_s);
+    // Fonts of 13 and 11 pixels' height have ems of 12 and 10 pixels at 100 %.
     const QList<std::tuple<QString, QRect, int>> expected {
-        { u"Button1"_s, QRect(1072, 80, 418, 50), 26 },
-        { u"SpinEdit6"_s, QRect(208, 256, 82, 52), 26 },
-        { u"Edit194"_s, QRect(32, 176, 818, 34), 22 }, // the message line's 11 pixels
-        { u"Score13"_s, QRect(576, 720, 50, 34), 26 },
-        { u"Label176"_s, QRect(704, 720, 32, 34), 22 }, // a marker
+        { u"Button1"_s, QRect(1072, 80, 418, 50), 24 },
+        { u"SpinEdit6"_s, QRect(208, 256, 82, 52), 24 },
+        { u"Edit194"_s, QRect(32, 176, 818, 34), 20 }, // the message line's smaller font
+        { u"Score13"_s, QRect(576, 720, 50, 34), 24 },
+        { u"Label176"_s, QRect(704, 720, 32, 34), 20 }, // a marker
         { u"Image1"_s, QRect(896, 336, 210, 194), -1 },
     };
     for (const auto& [name, at, pixels] : expected) {
@@ -641,7 +642,7 @@ void WindowTest::zoomAt200()
     }
     // A profession button: twice its place; its size was its size hint at 100 %.
     QCOMPARE(control(u"RadioButton6"_s)->pos(), QPoint(160, 48));
-    QCOMPARE(control(u"RadioButton6"_s)->font().pixelSize(), 26);
+    QCOMPARE(control(u"RadioButton6"_s)->font().pixelSize(), 24);
     QCOMPARE(content->size(), QSize(1520, 1556));
     auto* scroll = window_->findChild<QScrollArea*>();
     QCOMPARE(scroll->verticalScrollBar()->maximum(), content->height() - scroll->viewport()->height());
