@@ -4,9 +4,11 @@
 #include "clipboard.h"
 #include "compute.h"
 #include "errorbox.h"
+#include "looks.h"
 #include "pictures.h"
 #include "profession.h"
 #include "spinedit.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -40,7 +42,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
 
     setFont(SystemFont()); // the error box's too
     QPalette navy = palette();
-    navy.setColor(QPalette::Window, QColor(0, 0, 128));
+    navy.setColor(QPalette::Window, QColor::fromRgb(kSheetNavy));
     setPalette(navy);
 
     auto* scroll = scroll_ = new QScrollArea(this);

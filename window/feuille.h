@@ -8,7 +8,9 @@
 // text that really changes, in order, and every change of the profession, and this window
 // mirrors each report onto its control without sending it back as a user edit. The message
 // line's changes and the draw's result are also announced to screen readers.
-// form.cpp builds the controls from layout tables; this class only wires and mirrors them.
+// form.cpp builds the controls from the layout tables (layout.cpp) in the looks of looks.cpp,
+// over the one layer that paints every static caption (captions.cpp); zoom.cpp scales them all.
+// This class only wires the controls and mirrors the record onto them.
 #pragma once
 
 #include "attributes.h"

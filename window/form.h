@@ -1,19 +1,17 @@
 // Building the sheet's form: every control at its place, with its name, look and accessible
-// name, from the layout tables in form.cpp. Nothing here reacts to events; feuille.cpp wires
-// the controls to the rules.
+// name, from the layout tables (layout.h) in the looks of looks.h. Nothing here reacts to
+// events; feuille.cpp wires the controls to the rules, zoom.h scales them.
 #pragma once
 
 #include "profession.h"
 #include "sheet.h"
 
-#include <QFont>
-#include <QRect>
 #include <QString>
 
 #include <array>
 #include <memory>
-#include <vector>
 
+class CaptionLayer;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -32,7 +30,8 @@ struct ValueLines;
 
 struct Form {
     QWidget* content = nullptr; // the scrolled sheet, at the layout's pixel positions
-    QWidget* captions = nullptr; // the layer that paints every static caption
+    CaptionLayer* captionLayer = nullptr; // under the controls, paints every static caption
+    QWidget* markerLayer = nullptr; // the markers' parent, which gives them their look
     std::array<SpinEdit*, feuille::kSpinCount> spins {};
     std::array<QLineEdit*, feuille::kFieldCount> fields {};
     std::array<QLineEdit*, feuille::kSkillLineCount> scores {};
@@ -54,29 +53,6 @@ struct Form {
 
 // Fills `content` with the sheet's controls, in tab order, showing the record's texts.
 Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet);
-
-// Scales the whole sheet to `percent` of its drawn size: every control's place and size, every
-// font's pixel size, the captions and the content's own size. 100 puts everything back exactly
-// where BuildForm put it.
-void ZoomForm(Form& form, int percent);
-
-// A static caption as the sheet paints it: its text in its font, laid out with `flags` in `box`
-// (pixels of the content at 100 %) and painted through the zoom's `scale`.
-struct PaintedCaption {
-    QString text;
-    QFont font;
-    QRect box;
-    int flags;
-    qreal scale;
-};
-std::vector<PaintedCaption> PaintedCaptions(const QWidget* content);
-
-// `font` at the pixel size whose height, ascent plus descent, comes nearest to `height`: the
-// sheet gives every font size as such a height.
-QFont FontOfHeight(QFont font, int height);
-
-// The sheet's system font: Arial at a height of 13 pixels.
-QFont SystemFont();
 
 // The objectName of a marker label, from the marker's position among the 73 markers.
 QString MarkerName(int markerIndex);

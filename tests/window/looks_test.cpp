@@ -3,7 +3,8 @@
 // captions, the widest text the rules can write into each box whole inside it, and each value on
 // its caption's baseline; at 100 % and zoomed with the zoom keys.
 #include "feuille.h"
-#include "form.h"
+#include "captions.h"
+#include "looks.h"
 #include "spinedit.h"
 
 #include "control_names.h"

@@ -4,7 +4,7 @@
 #include "feuille.h"
 
 #include "caste.h"
-#include "form.h"
+#include "looks.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,0 +1,64 @@
+#include "captions.h"
+
+#include "utf8.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+CaptionLayer::CaptionLayer(const Looks& looks, QWidget* content)
+    : QWidget(content)
+{
+    for (int i = 0; i < kLookCount; ++i) {
+        fonts_[i] = looks.font(static_cast<Look>(i));
+        colours_[i] = looks.colour(static_cast<Look>(i));
+    }
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CaptionLayer::add(const Caption& c)
+{
+    constexpr int kRoom = 400; // wider than any caption: the text is aligned in it, never clipped
+    const int left = c.rightEdge ? c.x - kRoom : c.x;
+    const int flags = Qt::TextDontClip | Qt::AlignTop | (c.rightEdge ? Qt::AlignRight : Qt::AlignLeft);
+    items_.push_back({ QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, qs(c.text), c.look });
+}
+
+void CaptionLayer::setScale(qreal scale)
+{
+    scale_ = scale;
+    update();
+}
+
+std::vector<PaintedCaption> CaptionLayer::painted() const
+{
+    std::vector<PaintedCaption> out;
+    out.reserve(items_.size());
+    for (const Item& item : items_)
+        out.push_back({ item.text, fonts_[static_cast<int>(item.look)], item.box, item.flags, scale_ });
+    return out;
+}
+
+void CaptionLayer::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    QRect dirty = event->rect();
+    if (scale_ != 1) {
+        p.scale(scale_, scale_);
+        dirty = p.transform().inverted().mapRect(dirty).adjusted(-1, -1, 1, 1);
+    }
+    for (Item& item : items_) {
+        if (!dirty.intersects(item.drawn.isNull() ? item.box : item.drawn))
+            continue;
+        p.setFont(fonts_[static_cast<int>(item.look)]);
+        p.setPen(colours_[static_cast<int>(item.look)]);
+        p.drawText(item.box, item.flags, item.text, &item.drawn);
+    }
+}
+
+std::vector<PaintedCaption> PaintedCaptions(const QWidget* content)
+{
+    for (const QObject* child : content->children())
+        if (const auto* layer = dynamic_cast<const CaptionLayer*>(child))
+            return layer->painted();
+    return {};
+}

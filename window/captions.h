@@ -1,0 +1,60 @@
+// The caption layer: the captions (field captions, headers, the legend, the date line) take no
+// input and never change, so one widget under all the others paints them all from the layout
+// tables instead of some 150 labels. Their meaning reaches assistive tools through the
+// accessible names of the controls they caption.
+#pragma once
+
+#include "layout.h"
+#include "looks.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+// A static caption as the sheet paints it: its text in its font, laid out with `flags` in `box`
+// (pixels of the content at 100 %) and painted through the zoom's `scale`.
+struct PaintedCaption {
+    QString text;
+    QFont font;
+    QRect box;
+    int flags;
+    qreal scale;
+};
+
+class CaptionLayer final : public QWidget {
+public:
+    CaptionLayer(const Looks& looks, QWidget* content);
+
+    void add(const Caption& c);
+
+    // The captions are laid out at 100 % and painted through a scale, so they keep their
+    // places among the zoomed controls exactly.
+    void setScale(qreal scale);
+
+    std::vector<PaintedCaption> painted() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static constexpr int kCaptionHeight = 17;
+    struct Item {
+        QRect box;
+        QRect drawn; // where the text went, once painted
+        int flags;
+        QString text;
+        Look look;
+    };
+    std::array<QFont, kLookCount> fonts_;
+    std::array<QColor, kLookCount> colours_;
+    std::vector<Item> items_;
+    qreal scale_ = 1;
+};
+
+// The captions painted on a content that BuildForm filled.
+std::vector<PaintedCaption> PaintedCaptions(const QWidget* content);

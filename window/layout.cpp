@@ -1,0 +1,122 @@
+#include "layout.h"
+
+using feuille::Field;
+using feuille::Profession;
+using feuille::SkillGroup;
+using feuille::Spin;
+
+namespace {
+
+constexpr int kAttributeRowY = 128; // first attribute row, 24 pixels apart
+constexpr int kDerivedRowY = 112; // first row of NMA .. PAS and of Bagarre .. Magie
+
+constexpr QRect attributeRow(int x, int row, int w, int h) { return { x, kAttributeRowY + 24 * row, w, h }; }
+// The attribute captions end at x 100, 8 pixels below the top of their row.
+constexpr Caption attributeCaption(std::string_view text, int row) { return { text, 100, kAttributeRowY + 8 + 24 * row, true }; }
+constexpr QRect derivedRow(int x, int row, int w) { return { x, kDerivedRowY + 24 * row, w, 24 }; }
+constexpr Caption derivedCaption(std::string_view text, int valueX, int row) { return { text, valueX - 4, kDerivedRowY + 24 * row, true }; }
+
+constexpr SpinPlace attributeSpin(Spin s, std::string_view caption, int row)
+{
+    return { s, attributeCaption(caption, row), attributeRow(104, row, 41, 26) };
+}
+
+} // namespace
+
+// The Jdp boxes share the attribute rows and have no caption of their own.
+constexpr std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces { {
+    { Field::Caste, { "Caste de naissance", 240, 8, false, Look::HeaderCaption }, { 344, 8, 161, 17 } },
+    { Field::Age, { "Age", 240, 32, false, Look::HeaderCaption }, { 272, 32, 33, 17 } },
+    { Field::Rank, { "Rang", 320, 32, false, Look::HeaderCaption }, { 352, 32, 81, 17 } },
+    { Field::PointPool, { "Nombre de points à répartir", 176, 56 }, { 360, 56, 33, 24 } },
+    { Field::Honour, { "HONNEUR", 416, 56, false, Look::HeaderCaption }, { 480, 56, 33, 17 } },
+    { Field::StatusGroup, { "De groupe", 440, 96, false, Look::HeaderCaption }, { 512, 96, 33, 17 } },
+    { Field::StatusPersonal, { "Personnel", 440, 112, false, Look::HeaderCaption }, { 512, 112, 33, 17 } },
+    { Field::SocialMin, { "Social Mini.", 440, 128, false, Look::HeaderCaption }, { 512, 128, 33, 17 } },
+    { Field::SocialMax, { "Social Maxi.", 440, 144, false, Look::HeaderCaption }, { 512, 144, 33, 17 } },
+    { Field::Message, {}, { 16, 88, 409, 17 } },
+    { Field::JdpForce, attributeCaption({}, 0), attributeRow(168, 0, 33, 24) },
+    { Field::JdpAgilite, attributeCaption({}, 1), attributeRow(168, 1, 33, 24) },
+    { Field::JdpVitesse, attributeCaption({}, 2), attributeRow(168, 2, 33, 24) },
+    { Field::JdpSante, attributeCaption({}, 3), attributeRow(168, 3, 33, 24) },
+    { Field::JdpIntelligence, attributeCaption({}, 4), attributeRow(168, 4, 33, 24) },
+    { Field::JdpVolonte, attributeCaption({}, 5), attributeRow(168, 5, 33, 24) },
+    { Field::Nma, derivedCaption("NMA", 280, 0), derivedRow(280, 0, 25) },
+    { Field::Zanshin, derivedCaption("ZANSHIN", 280, 1), derivedRow(280, 1, 25) },
+    { Field::Mb, derivedCaption("MB", 280, 2), derivedRow(280, 2, 17) },
+    { Field::Va, derivedCaption("V.A", 280, 3), derivedRow(280, 3, 17) },
+    { Field::Pab, derivedCaption("PAB", 280, 4), derivedRow(280, 4, 25) },
+    { Field::Pap, derivedCaption("PAP", 280, 5), derivedRow(280, 5, 25) },
+    { Field::Pas, derivedCaption("PAS", 280, 6), derivedRow(280, 6, 25) },
+    { Field::Bagarre, derivedCaption("Bagarre", 392, 0), derivedRow(392, 0, 25) },
+    { Field::Escalade, derivedCaption("Escalade", 392, 1), derivedRow(392, 1, 25) },
+    { Field::Saut, derivedCaption("Saut", 392, 2), derivedRow(392, 2, 25) },
+    { Field::Natation, derivedCaption("Natation", 392, 3), derivedRow(392, 3, 25) },
+    { Field::EquipNinja, derivedCaption("Equip. Ninja", 392, 4), derivedRow(392, 4, 25) },
+    { Field::Magie, derivedCaption("Magie", 392, 5), derivedRow(392, 5, 25) },
+    { Field::Total, { "TOTAL", 56, 272, false, Look::Total }, { 104, 272, 33, 17 } },
+    { Field::BareHandDamage, { "Dommages à mains nues", 224, 280 }, { 400, 280, 33, 17 } },
+    { Field::DamageBonus, { "Bonus aux dommages", 464, 280 }, { 616, 280, 25, 17 } },
+} };
+
+constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
+    { Spin::Karma, { "Points de Karma", 8, 56 }, { 120, 54, 41, 26 } },
+    attributeSpin(Spin::Force, "FORCE", 0),
+    attributeSpin(Spin::Agilite, "AGILITE", 1),
+    attributeSpin(Spin::Vitesse, "VITESSE", 2),
+    attributeSpin(Spin::Sante, "SANTE", 3),
+    attributeSpin(Spin::Intelligence, "INTELLIGENCE", 4),
+    attributeSpin(Spin::Volonte, "VOLONTE", 5),
+} };
+
+constexpr std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces { {
+    { Profession::Shugenja, { 0, 0 } },
+    { Profession::Budoka, { 80, 0 } },
+    { Profession::Yakuza, { 152, 0 } },
+    { Profession::Bushi, { 0, 24 } },
+    { Profession::Ninja, { 80, 24 } },
+    { Profession::Gakusho, { 152, 24 } },
+} };
+
+constexpr std::array<Caption, 8> kStaticCaptions { {
+    { "Attributs", 16, 112, false, Look::BlockHeader },
+    { "Permanent", 88, 112, false, Look::BlockHeader },
+    { "Jdp", 176, 112, false, Look::BlockHeader },
+    { "STATUT", 472, 80, false, Look::Statut },
+    { "Mars 1997", 240, 704, false, Look::Plain },
+    { "Légende :", 536, 696, false, Look::Legend },
+    { "+ Compétences à bonus", 536, 712, false, Look::Legend },
+    { "* Compétences acquises au départ", 536, 728, false, Look::Legend },
+} };
+
+constexpr std::array<PicturePlace, 4> kPictures { {
+    { Motif::Landscape, true, { 448, 168, 105, 97 } },
+    { Motif::Lantern, false, { 312, 672, 57, 97 } },
+    { Motif::Sword, false, { 376, 672, 57, 97 } },
+    { Motif::Gate, false, { 440, 672, 57, 97 } },
+} };
+
+constexpr std::array<SkillColumn, 13> kSkillColumns { {
+    { SkillGroup::Bugei, 1, QPoint(0, 288), 0, 104, 136, 168, 312, Look::FieldCaption },
+    { SkillGroup::Bugei, 2, {}, 184, 288, 320, 352, 312, Look::FieldCaption },
+    { SkillGroup::Bugei, 3, {}, 368, 472, 504, 536, 312, Look::FieldCaption },
+    { SkillGroup::Bugei, 4, {}, 552, 672, 704, 736, 304, Look::FieldCaption },
+    { SkillGroup::NinjaSkills, 1, QPoint(552, 72), 584, 688, 720, kNoMarker, 88, Look::NinjaCaption },
+    { SkillGroup::NinjaArts, 1, QPoint(584, 176), 584, 688, 720, kNoMarker, 192, Look::NinjaCaption },
+    { SkillGroup::FineArts, 1, QPoint(0, 456), 0, 104, 136, 168, 472, Look::FineArtsCaption },
+    { SkillGroup::FineArts, 2, {}, 184, 288, 320, 352, 472, Look::FineArtsCaption },
+    { SkillGroup::FineArts, 3, {}, 368, 472, 504, 536, 472, Look::FineArtsCaption },
+    { SkillGroup::PracticalArts, 1, QPoint(560, 432), 560, 664, 696, 728, 448, Look::PracticalCaption },
+    { SkillGroup::Languages, 1, QPoint(0, 608), 0, 104, 136, 168, 624, Look::PracticalCaption },
+    { SkillGroup::MagicSchool, 1, QPoint(176, 608), 184, 288, 320, 352, 624, Look::PracticalCaption },
+    { SkillGroup::Yoga, 1, QPoint(368, 608), 368, 472, 504, 536, 624, Look::PracticalCaption },
+} };
+
+const SkillColumn& columnOf(const feuille::SkillLineInfo& line)
+{
+    for (const SkillColumn& c : kSkillColumns)
+        if (c.group == line.group && c.column == line.column)
+            return c;
+    Q_UNREACHABLE();
+}
+

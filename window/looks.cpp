@@ -1,0 +1,114 @@
+#include "looks.h"
+
+#include <QFontMetricsF>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// The sheet's pixel layout was drawn for a toolkit that sized a font by its height, ascent plus
+// descent, not by its em: a 13-pixel Arial there is about a 12-pixel one here. Qt sets whole
+// pixel sizes only, so the font takes the em whose height comes nearest.
+QFont FontOfHeight(QFont font, int height)
+{
+    font.setPixelSize(height);
+    const QFontMetricsF metrics(font);
+    const qreal heightPerEm = (metrics.ascent() + metrics.descent()) / height;
+    if (heightPerEm > 0)
+        font.setPixelSize(std::max(1, qRound(height / heightPerEm)));
+    return font;
+}
+
+// The system font: Arial, whose metrics the layout was drawn for; fontconfig gives a
+// metric-compatible face (e.g. Liberation Sans) where Arial is missing. A wider desktop font
+// would push the captions into their boxes.
+QFont SystemFont()
+{
+    QFont f(u"Arial"_s);
+    // Unhinted outlines are quicker to rasterise, which shows at start-up with some 60 glyphs
+    // in each of six faces; at these sizes antialiasing keeps them crisp enough.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return FontOfHeight(f, 13);
+}
+
+namespace {
+
+enum class Face { System, SystemSmall, Times, TimesSmall, Statut };
+
+struct LookInfo {
+    QRgb colour; // the text colour
+    Face face;
+    bool bold;
+    QRgb background = 0; // for value boxes: their base colour
+};
+
+constexpr QRgb kAqua = 0xff00ffff, kSilver = 0xffc0c0c0, kYellow = 0xffffff00,
+               kFuchsia = 0xffff00ff, kLime = 0xff00ff00, kRed = 0xffff0000, kWhite = 0xffffffff,
+               kBlack = 0xff000000, kBlue = 0xff0000ff;
+
+constexpr std::array<LookInfo, kLookCount> kLooks { {
+    { kAqua, Face::System, true }, // FieldCaption
+    { kSilver, Face::System, true }, // NinjaCaption
+    { kYellow, Face::System, true }, // FineArtsCaption
+    { kFuchsia, Face::System, true }, // PracticalCaption
+    { kLime, Face::System, true }, // GroupHeader
+    { kYellow, Face::TimesSmall, true }, // ColumnHeader
+    { kRed, Face::SystemSmall, true }, // Marker
+    { kYellow, Face::Times, true }, // HeaderCaption
+    { kWhite, Face::Statut, true }, // Statut
+    { kRed, Face::System, true }, // Total
+    { kYellow, Face::System, true }, // BlockHeader
+    { kRed, Face::System, true }, // Legend
+    { kWhite, Face::System, true }, // Plain
+    { kBlack, Face::System, true, kWhite }, // HeaderValue
+    { kBlack, Face::System, false, kWhite }, // SkillValue
+    { kYellow, Face::SystemSmall, true, kBlue }, // Message
+} };
+
+} // namespace
+
+Looks::Looks(QWidget* content)
+{
+    const QFont system = SystemFont();
+    QFont times(u"Times New Roman"_s);
+    times.setHintingPreference(system.hintingPreference());
+    for (int i = 0; i < kLookCount; ++i) {
+        const LookInfo& info = kLooks[i];
+        QFont font = info.face == Face::Times || info.face == Face::TimesSmall ? times : system;
+        font.setBold(info.bold);
+        if (info.face == Face::Statut) {
+            font.setItalic(true);
+            font.setUnderline(true);
+        }
+        const bool small = info.face == Face::SystemSmall || info.face == Face::TimesSmall;
+        fonts_[i] = FontOfHeight(font, small ? 11 : 13);
+        QPalette palette;
+        if (info.background) {
+            palette.setColor(QPalette::Base, QColor::fromRgb(info.background));
+            palette.setColor(QPalette::Text, QColor::fromRgb(info.colour));
+        } else {
+            palette.setColor(QPalette::WindowText, QColor::fromRgb(info.colour));
+        }
+        palettes_[i] = palette;
+    }
+    content->setFont(font(Look::SkillValue));
+}
+
+QColor Looks::colour(Look look) const { return QColor::fromRgb(kLooks[static_cast<int>(look)].colour); }
+
+void Looks::apply(QWidget* w, Look look) const
+{
+    if (look == Look::SkillValue)
+        return;
+    w->setFont(fonts_[static_cast<int>(look)]);
+    w->setPalette(palettes_[static_cast<int>(look)]);
+}
+
+QWidget* Looks::layer(QWidget* content, Look look) const
+{
+    auto* layer = new QWidget(content);
+    layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    apply(layer, look);
+    return layer;
+}

@@ -1,0 +1,63 @@
+// The looks of the sheet's texts: a colour and a font for each kind of text, made once and
+// shared by the controls, the caption layer and the markers' layer.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include <array>
+
+class QWidget;
+
+enum class Look {
+    FieldCaption, // attribute block and Bugeï captions
+    NinjaCaption,
+    FineArtsCaption,
+    PracticalCaption, // practical arts, languages, magic school, yogas
+    GroupHeader,
+    ColumnHeader, // "Score" / "CSB"
+    Marker,
+    HeaderCaption, // caste, age, rank, honour and status captions
+    Statut,
+    Total,
+    BlockHeader, // "Attributs", "Permanent", "Jdp"
+    Legend,
+    Plain, // the date line, the profession buttons
+    HeaderValue, // value boxes of the header and attribute block
+    SkillValue,
+    Message,
+};
+inline constexpr int kLookCount = static_cast<int>(Look::Message) + 1;
+
+inline constexpr QRgb kSheetNavy = 0xff000080; // the window's background, behind every text
+
+// Fonts and palettes are made once per look and shared. The value boxes sit on the content,
+// whose own font is the skill boxes'; the markers share one transparent container that carries
+// their font and colour (setting fonts and palettes one widget at a time was a large part of
+// start-up).
+class Looks {
+public:
+    // Gives `content` the skill boxes' font.
+    explicit Looks(QWidget* content);
+
+    const QFont& font(Look look) const { return fonts_[static_cast<int>(look)]; }
+    QColor colour(Look look) const;
+
+    // For a control: its own font and palette, unless the content's are the look's.
+    void apply(QWidget* w, Look look) const;
+
+    // A transparent widget over the whole content whose children all take the look.
+    QWidget* layer(QWidget* content, Look look) const;
+
+private:
+    std::array<QFont, kLookCount> fonts_;
+    std::array<QPalette, kLookCount> palettes_;
+};
+
+// `font` at the pixel size whose height, ascent plus descent, comes nearest to `height`: the
+// sheet gives every font size as such a height.
+QFont FontOfHeight(QFont font, int height);
+
+// The sheet's system font: Arial at a height of 13 pixels.
+QFont SystemFont();

@@ -1,0 +1,129 @@
+#include "zoom.h"
+
+#include "captions.h"
+#include "form.h"
+#include "zoomstyle.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+void PlaceText(const ValueLine& line, qreal zoom)
+{
+    // Where the line edit lays its text out, its contents, and the box, in pixels of the content.
+    QRect contents, box;
+    if (QAbstractSpinBox* spin = line.spin) {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.frame = spin->hasFrame();
+        option.buttonSymbols = spin->buttonSymbols();
+        option.subControls = QStyle::SC_All;
+        contents = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        contents.translate(spin->pos());
+        box = spin->geometry();
+    } else {
+        QStyleOptionFrame option;
+        option.initFrom(line.edit);
+        option.lineWidth = line.edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line.edit);
+        contents = line.edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, line.edit);
+        contents.translate(line.edit->pos());
+        box = line.edit->geometry();
+    }
+    // A top-aligned QLineEdit sets its text one pixel below the top of its contents, and keeps
+    // two pixels on either side.
+    constexpr int kLineEditTop = 1, kLineEditSide = 2;
+    const QFontMetricsF metrics(line.edit->font());
+    const int lineTop = contents.top() + kLineEditTop;
+    int shift = qRound(line.baseline * zoom - (lineTop + metrics.ascent()));
+    shift = std::min(shift, contents.bottom() + 1 - QFontMetrics(line.edit->font()).height() - lineTop);
+    shift = std::max(shift, box.top() - lineTop);
+    line.edit->setTextMargins(static_cast<int>(zoom) - kLineEditSide, shift, -kLineEditSide, 0);
+}
+
+// What the zoom scales from: each control's place and, where it has one of its own, its font,
+// as BuildForm left them. The controls that take their font from the content or from the
+// markers' layer follow those.
+struct FormPlaces {
+    struct Place {
+        QWidget* widget;
+        QRect geometry;
+        std::optional<QFont> font;
+    };
+    std::vector<Place> places;
+    QSize contentSize;
+    QFont contentFont;
+    ZoomStyle* style = nullptr; // the controls' style from the first zoom on
+};
+
+namespace {
+
+void note(FormPlaces& base, QWidget* w)
+{
+    base.places.push_back({ w, w->geometry(), w->testAttribute(Qt::WA_SetFont) ? std::optional(w->font()) : std::nullopt });
+}
+
+std::shared_ptr<FormPlaces> notePlaces(const Form& form)
+{
+    auto base = std::make_shared<FormPlaces>();
+    base->contentSize = form.content->size();
+    base->contentFont = form.content->font();
+    base->style = new ZoomStyle(form.content);
+    for (QWidget* w : form.content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        note(*base, w);
+        // The controls draw their frames, indicators and arrows through the zoom's style.
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w))
+            w->setStyle(base->style);
+        // The markers' layer: its children are placed on the sheet too. The controls' own
+        // children (a spin box's line edit) are laid out by their control.
+        if (w == form.markerLayer)
+            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                note(*base, child);
+    }
+    return base;
+}
+
+// Edges are scaled, not sizes, so boxes that touch or overlap by a pixel at 100 % still do.
+QRect scaled(const QRect& r, qreal f)
+{
+    const int left = qRound(r.x() * f), top = qRound(r.y() * f);
+    return { left, top, qRound((r.x() + r.width()) * f) - left, qRound((r.y() + r.height()) * f) - top };
+}
+
+QFont scaled(const QFont& font, qreal f)
+{
+    if (f == 1)
+        return font;
+    QFont out = font;
+    out.setPixelSize(qRound(font.pixelSize() * f));
+    return out;
+}
+
+} // namespace
+
+void ZoomForm(Form& form, int percent)
+{
+    if (!form.places) {
+        if (percent == 100)
+            return;
+        form.places = notePlaces(form);
+    }
+    const FormPlaces& base = *form.places;
+    const qreal f = percent / 100.0;
+    base.style->setFactor(f);
+    form.content->setFont(scaled(base.contentFont, f));
+    for (const FormPlaces::Place& p : base.places) {
+        if (p.font)
+            p.widget->setFont(scaled(*p.font, f));
+        p.widget->setGeometry(scaled(p.geometry, f));
+    }
+    // The text lines follow the new fonts, frames and places.
+    for (const ValueLine& line : form.lines->lines)
+        PlaceText(line, f);
+    form.content->setFixedSize(scaled(QRect({}, base.contentSize), f).size());
+    form.captionLayer->setScale(f);
+}
