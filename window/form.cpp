@@ -19,6 +19,7 @@
 
 using namespace Qt::StringLiterals;
 using feuille::Field;
+using feuille::Spin;
 
 namespace {
 
@@ -144,7 +145,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         form.spins[static_cast<int>(place.spin)] = spin;
         chainTabs(lastTab, spin);
     };
-    addSpin(kSpinPlaces[0]);
+    addSpin(kSpinPlaces[static_cast<int>(Spin::Karma)]);
 
     form.professionGroup = new QButtonGroup(content);
     for (const ProfessionPlace& place : kProfessionPlaces) {
@@ -160,8 +161,9 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         chainTabs(lastTab, radio);
     }
 
-    for (std::size_t i = 1; i < kSpinPlaces.size(); ++i)
-        addSpin(kSpinPlaces[i]);
+    for (const SpinPlace& place : kSpinPlaces)
+        if (place.spin != Spin::Karma)
+            addSpin(place);
     chainTabs(lastTab, form.computeButton);
 
     for (const FieldPlace& place : kFieldPlaces) {
@@ -195,8 +197,9 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     std::array<int, kSkillColumns.size()> rowsUsed {};
     for (int i = 0; i < feuille::kSkillLineCount; ++i) {
         const feuille::SkillLineInfo& line = feuille::kSkillLines[i];
-        const SkillColumn& c = columnOf(line);
-        const int y = c.firstRowY + kLineHeight * rowsUsed[static_cast<std::size_t>(&c - kSkillColumns.data())]++;
+        const std::size_t column = ColumnIndex(line);
+        const SkillColumn& c = kSkillColumns[column];
+        const int y = c.firstRowY + kLineHeight * rowsUsed[column]++;
         const QString caption = qs(line.caption);
         const Caption lineCaption { line.caption, c.captionX, y, false, c.look };
         build.caption(lineCaption);

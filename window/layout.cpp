@@ -1,8 +1,12 @@
 #include "layout.h"
 
+#include "table.h"
+
 using feuille::Field;
 using feuille::Profession;
 using feuille::SkillGroup;
+using feuille::RowsCoverTheEnum;
+using feuille::RowsFollowTheEnum;
 using feuille::Spin;
 
 namespace {
@@ -23,8 +27,9 @@ constexpr SpinPlace attributeSpin(Spin s, std::string_view caption, int row)
 
 } // namespace
 
-// The Jdp boxes share the attribute rows and have no caption of their own.
-constexpr std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces { {
+// Sized by their rows: a field left out does not compile. The Jdp boxes share the attribute rows
+// and have no caption of their own.
+constexpr std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces = std::to_array<FieldPlace>({
     { Field::Caste, { "Caste de naissance", 240, 8, false, Look::HeaderCaption }, { 344, 8, 161, 17 } },
     { Field::Age, { "Age", 240, 32, false, Look::HeaderCaption }, { 272, 32, 33, 17 } },
     { Field::Rank, { "Rang", 320, 32, false, Look::HeaderCaption }, { 352, 32, 81, 17 } },
@@ -57,26 +62,30 @@ constexpr std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces { {
     { Field::Total, { "TOTAL", 56, 272, false, Look::Total }, { 104, 272, 33, 17 } },
     { Field::BareHandDamage, { "Dommages à mains nues", 224, 280 }, { 400, 280, 33, 17 } },
     { Field::DamageBonus, { "Bonus aux dommages", 464, 280 }, { 616, 280, 25, 17 } },
-} };
+});
+static_assert(RowsCoverTheEnum(kFieldPlaces, &FieldPlace::field), "one place per field");
 
 constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
-    { Spin::Karma, { "Points de Karma", 8, 56 }, { 120, 54, 41, 26 } },
     attributeSpin(Spin::Force, "FORCE", 0),
     attributeSpin(Spin::Agilite, "AGILITE", 1),
     attributeSpin(Spin::Vitesse, "VITESSE", 2),
     attributeSpin(Spin::Sante, "SANTE", 3),
     attributeSpin(Spin::Intelligence, "INTELLIGENCE", 4),
     attributeSpin(Spin::Volonte, "VOLONTE", 5),
+    { Spin::Karma, { "Points de Karma", 8, 56 }, { 120, 54, 41, 26 } },
 } };
+static_assert(RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin), "one row per spin, in the order of Spin");
 
-constexpr std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces { {
+constexpr std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces = std::to_array<ProfessionPlace>({
     { Profession::Shugenja, { 0, 0 } },
     { Profession::Budoka, { 80, 0 } },
     { Profession::Yakuza, { 152, 0 } },
     { Profession::Bushi, { 0, 24 } },
     { Profession::Ninja, { 80, 24 } },
     { Profession::Gakusho, { 152, 24 } },
-} };
+});
+static_assert(RowsCoverTheEnum(kProfessionPlaces, &ProfessionPlace::profession, Profession::Bushi),
+    "one place per profession");
 
 constexpr std::array<Caption, 8> kStaticCaptions { {
     { "Attributs", 16, 112, false, Look::BlockHeader },
@@ -112,11 +121,47 @@ constexpr std::array<SkillColumn, 13> kSkillColumns { {
     { SkillGroup::Yoga, 1, QPoint(368, 608), 368, 472, 504, 536, 624, Look::PracticalCaption },
 } };
 
-const SkillColumn& columnOf(const feuille::SkillLineInfo& line)
-{
-    for (const SkillColumn& c : kSkillColumns)
-        if (c.group == line.group && c.column == line.column)
-            return c;
-    Q_UNREACHABLE();
-}
+namespace {
 
+// The columns group by group in the order of SkillGroup, each group's numbered from 1 without a
+// gap and headed on its first column.
+constexpr bool columnsInOrder()
+{
+    int group = 0, column = 0;
+    for (const SkillColumn& c : kSkillColumns) {
+        const int g = static_cast<int>(c.group);
+        if (g == group + 1 && column > 0) {
+            group = g;
+            column = 0;
+        }
+        if (g != group || c.column != ++column || c.header.has_value() != (column == 1))
+            return false;
+    }
+    return group == feuille::kSkillGroupCount - 1;
+}
+static_assert(columnsInOrder(), "every skill group has its columns, in order");
+
+// Where each group's columns begin in kSkillColumns, and (one past the last group) their end.
+constexpr std::array<std::size_t, feuille::kSkillGroupCount + 1> firstColumns()
+{
+    std::array<std::size_t, feuille::kSkillGroupCount + 1> first {};
+    for (std::size_t i = kSkillColumns.size(); i-- > 0;)
+        first[static_cast<std::size_t>(kSkillColumns[i].group)] = i;
+    first.back() = kSkillColumns.size();
+    return first;
+}
+constexpr auto kFirstColumn = firstColumns();
+
+} // namespace
+
+std::size_t ColumnIndex(const feuille::SkillLineInfo& line)
+{
+    // The catalogue, compiled apart, gives each line its column; one the layout lacks is a fault
+    // to stop at in every build, not a line placed in another group's column.
+    const auto group = static_cast<std::size_t>(line.group);
+    const std::size_t i = kFirstColumn[group] + line.column - 1;
+    if (line.column < 1 || i >= kFirstColumn[group + 1])
+        qFatal("no layout column %d for the skill group of \"%.*s\"", line.column,
+            static_cast<int>(line.caption.size()), line.caption.data());
+    return i;
+}

@@ -15,6 +15,7 @@
 #include <QSize>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -67,19 +68,22 @@ inline constexpr QSize kContentSize { 760, 778 }; // everything, with a margin o
 inline constexpr QRect kDrawButtonBox { 536, 8, 209, 25 };
 inline constexpr QRect kComputeButtonBox { 536, 40, 209, 25 };
 
-// The value fields, in tab order (after the buttons, the profession group and the attributes).
+// The value fields, in tab order (after the buttons, the profession group and the attributes),
+// one place per field.
 extern const std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces;
-// The spin boxes in tab order: Points de Karma, then FORCE .. VOLONTE down the attribute rows.
+// The spin boxes, in the order of Spin: FORCE .. VOLONTE down the attribute rows, then Points de
+// Karma.
 extern const std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces;
-// The profession buttons, two rows in the top-left corner, in tab order; their names and
-// captions are the core's (kProfessions).
+// The profession buttons, two rows in the top-left corner, in tab order, one place per
+// profession; their names and captions are the core's (kProfessions).
 extern const std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces;
 // Captions that stand for no field.
 extern const std::array<Caption, 8> kStaticCaptions;
 // Image1 (the framed one) to Image4.
 extern const std::array<PicturePlace, 4> kPictures;
-// The skill groups: one row per display column of a group.
+// The skill groups: one row per display column of a group, group by group in the order of
+// SkillGroup, each group's columns from left to right.
 extern const std::array<SkillColumn, 13> kSkillColumns;
 
-// The column that shows a skill line.
-const SkillColumn& columnOf(const feuille::SkillLineInfo& line);
+// The row of kSkillColumns that shows a skill line.
+std::size_t ColumnIndex(const feuille::SkillLineInfo& line);

@@ -1,5 +1,7 @@
 #include "looks.h"
 
+#include "table.h"
+
 #include <QFontMetricsF>
 #include <QWidget>
 
@@ -37,6 +39,7 @@ namespace {
 enum class Face { System, SystemSmall, Times, TimesSmall, Statut };
 
 struct LookInfo {
+    Look look;
     QRgb colour; // the text colour
     Face face;
     bool bold;
@@ -48,23 +51,24 @@ constexpr QRgb kAqua = 0xff00ffff, kSilver = 0xffc0c0c0, kYellow = 0xffffff00,
                kBlack = 0xff000000, kBlue = 0xff0000ff;
 
 constexpr std::array<LookInfo, kLookCount> kLooks { {
-    { kAqua, Face::System, true }, // FieldCaption
-    { kSilver, Face::System, true }, // NinjaCaption
-    { kYellow, Face::System, true }, // FineArtsCaption
-    { kFuchsia, Face::System, true }, // PracticalCaption
-    { kLime, Face::System, true }, // GroupHeader
-    { kYellow, Face::TimesSmall, true }, // ColumnHeader
-    { kRed, Face::SystemSmall, true }, // Marker
-    { kYellow, Face::Times, true }, // HeaderCaption
-    { kWhite, Face::Statut, true }, // Statut
-    { kRed, Face::System, true }, // Total
-    { kYellow, Face::System, true }, // BlockHeader
-    { kRed, Face::System, true }, // Legend
-    { kWhite, Face::System, true }, // Plain
-    { kBlack, Face::System, true, kWhite }, // HeaderValue
-    { kBlack, Face::System, false, kWhite }, // SkillValue
-    { kYellow, Face::SystemSmall, true, kBlue }, // Message
+    { Look::FieldCaption, kAqua, Face::System, true },
+    { Look::NinjaCaption, kSilver, Face::System, true },
+    { Look::FineArtsCaption, kYellow, Face::System, true },
+    { Look::PracticalCaption, kFuchsia, Face::System, true },
+    { Look::GroupHeader, kLime, Face::System, true },
+    { Look::ColumnHeader, kYellow, Face::TimesSmall, true },
+    { Look::Marker, kRed, Face::SystemSmall, true },
+    { Look::HeaderCaption, kYellow, Face::Times, true },
+    { Look::Statut, kWhite, Face::Statut, true },
+    { Look::Total, kRed, Face::System, true },
+    { Look::BlockHeader, kYellow, Face::System, true },
+    { Look::Legend, kRed, Face::System, true },
+    { Look::Plain, kWhite, Face::System, true },
+    { Look::HeaderValue, kBlack, Face::System, true, kWhite },
+    { Look::SkillValue, kBlack, Face::System, false, kWhite },
+    { Look::Message, kYellow, Face::SystemSmall, true, kBlue },
 } };
+static_assert(feuille::RowsFollowTheEnum(kLooks, &LookInfo::look), "one row per look, in the order of Look");
 
 } // namespace
 

@@ -1,0 +1,41 @@
+// The table checks at compile time: a row left out, one too many of a value, or rows out of order
+// must fail them, so that a table read by an enum cannot lose a row silently.
+#include "table.h"
+
+#include <array>
+
+namespace {
+
+enum class Colour { Red, Green, Blue };
+struct Row {
+    Colour colour;
+    int value;
+};
+using Rows = std::array<Row, 3>;
+using feuille::RowsCoverTheEnum;
+using feuille::RowsFollowTheEnum;
+
+constexpr Rows kInOrder { { { Colour::Red, 1 }, { Colour::Green, 2 }, { Colour::Blue, 3 } } };
+constexpr Rows kOwnOrder { { { Colour::Blue, 3 }, { Colour::Red, 1 }, { Colour::Green, 2 } } };
+constexpr Rows kLastLeftOut { { { Colour::Red, 1 }, { Colour::Green, 2 } } };
+constexpr Rows kTwice { { { Colour::Red, 1 }, { Colour::Red, 1 }, { Colour::Blue, 3 } } };
+
+static_assert(RowsFollowTheEnum(kInOrder, &Row::colour));
+static_assert(!RowsFollowTheEnum(kOwnOrder, &Row::colour));
+static_assert(!RowsFollowTheEnum(kLastLeftOut, &Row::colour));
+static_assert(!RowsFollowTheEnum(kTwice, &Row::colour));
+
+static_assert(RowsCoverTheEnum(kInOrder, &Row::colour));
+static_assert(RowsCoverTheEnum(kOwnOrder, &Row::colour));
+static_assert(!RowsCoverTheEnum(kLastLeftOut, &Row::colour));
+static_assert(!RowsCoverTheEnum(kTwice, &Row::colour));
+
+// From a first value other than the zero one (the professions, after None): a row left out
+// names the zero value, which lies before the first.
+using Shorter = std::array<Row, 2>;
+constexpr Shorter kFromGreen { { { Colour::Blue, 3 }, { Colour::Green, 2 } } };
+constexpr Shorter kFromGreenLeftOut { { { Colour::Blue, 3 } } };
+static_assert(RowsCoverTheEnum(kFromGreen, &Row::colour, Colour::Green));
+static_assert(!RowsCoverTheEnum(kFromGreenLeftOut, &Row::colour, Colour::Green));
+
+} // namespace
