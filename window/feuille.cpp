@@ -8,6 +8,7 @@
 #include "pictures.h"
 #include "profession.h"
 #include "spinedit.h"
+#include "utf8.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -237,8 +238,7 @@ void TFeuille::Button1Click()
 
 QString TFeuille::fieldName(Field f)
 {
-    return QString::fromUtf8(feuille::kFields[static_cast<int>(f)].name.data(),
-        static_cast<qsizetype>(feuille::kFields[static_cast<int>(f)].name.size()));
+    return qs(feuille::kFields[static_cast<int>(f)].name);
 }
 
 QWidget* TFeuille::control(TextRef which) const

@@ -9,6 +9,7 @@
 #include "feuille.h"
 #include "form.h"
 #include "profession.h"
+#include "utf8.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -35,8 +36,6 @@ constexpr std::array<std::array<int, kAttributeCount>, 2> kCharacters { {
     { 20, 18, 17, 15, 16, 19 },
     { 14, 21, 12, 22, 9, 17 },
 } };
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 struct Recorder final : SheetListener {
     std::vector<std::pair<TextRef, std::string>> texts;

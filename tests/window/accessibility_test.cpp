@@ -4,6 +4,7 @@
 #include "feuille.h"
 
 #include "control_names.h"
+#include "window_testing.h"
 
 #include "caste.h"
 #include "profession.h"
@@ -69,7 +70,7 @@ private:
 void AccessibilityTest::init()
 {
     QLocale::setDefault(QLocale::c());
-    auto random = std::make_unique<FixedDraw>(12, 18);
+    auto random = std::make_unique<FixedDraw>(kRoll, kAge);
     random_ = random.get();
     window_ = new TFeuille(std::move(random));
     window_->show();
@@ -82,13 +83,7 @@ void AccessibilityTest::cleanup()
     window_ = nullptr;
 }
 
-QWidget* AccessibilityTest::control(const QString& name) const
-{
-    auto* w = window_->findChild<QWidget*>(name);
-    if (!w)
-        qFatal("no control named %s", qPrintable(name));
-    return w;
-}
+QWidget* AccessibilityTest::control(const QString& name) const { return ControlNamed(window_, name); }
 
 QAccessibleInterface* AccessibilityTest::accessible(const QString& name) const
 {

@@ -2,6 +2,8 @@
 // pressed from every control of the window, with the focus and selections checked afterwards.
 #include "feuille.h"
 
+#include "window_testing.h"
+
 #include "caste.h"
 #include "sheet_text.h"
 #include "worked_bushi.h"
@@ -15,6 +17,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using feuille::testing::ControlNamed;
 namespace worked = feuille::testing::worked;
 
 namespace {
@@ -85,13 +88,7 @@ void ClipboardTest::cleanup()
     window_ = nullptr;
 }
 
-QWidget* ClipboardTest::control(const QString& name) const
-{
-    auto* w = window_->findChild<QWidget*>(name);
-    if (!w)
-        qFatal("no control named %s", qPrintable(name));
-    return w;
-}
+QWidget* ClipboardTest::control(const QString& name) const { return ControlNamed(window_, name); }
 
 // Tabs into the box, which selects its text, and types over it.
 void ClipboardTest::type(const QString& name, const QString& text)

@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "sheet.h"
+#include "utf8.h"
 
 #include <QString>
 
@@ -12,8 +13,6 @@
 #include <utility>
 
 namespace feuille::testing {
-
-inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Skill lines: the sheet's own names where it has them, Score<n>/CSB<n> by display index otherwise.
 inline QString scoreName(int line)

@@ -8,6 +8,7 @@
 #include "spinedit.h"
 
 #include "control_names.h"
+#include "window_testing.h"
 
 #include "attributes.h"
 #include "caste.h"
@@ -137,7 +138,7 @@ std::map<QString, std::set<QString>> ruleTexts()
 
     const std::vector<Attributes> characters = extremeCharacters();
     std::set<std::tuple<std::string, std::int64_t, int>> castesSeen;
-    FixedDraw random(12, 18);
+    FixedDraw random(kRoll, kAge);
     for (int roll = 1; roll <= 100; ++roll) {
         for (int age : { 16, 21 }) {
             random.roll = roll;
@@ -269,7 +270,7 @@ void LooksTest::initTestCase()
 void LooksTest::init()
 {
     QLocale::setDefault(QLocale::c());
-    window_ = new TFeuille(std::make_unique<FixedDraw>(12, 18));
+    window_ = new TFeuille(std::make_unique<FixedDraw>(kRoll, kAge));
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
@@ -583,12 +584,7 @@ Parts partsOf(QWidget* content)
     parts.indicator = inkIn(picture, indicator, picture.pixel(0, picture.height() - 1)).size();
 
     auto* spin = content->findChild<QAbstractSpinBox*>(u"SpinEdit7"_s);
-    QStyleOptionSpinBox spinOption;
-    spinOption.initFrom(spin);
-    spinOption.frame = spin->hasFrame();
-    spinOption.buttonSymbols = spin->buttonSymbols();
-    spinOption.subControls = QStyle::SC_All;
-    const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &spinOption, QStyle::SC_SpinBoxUp, spin);
+    const QRect up = SpinArrowRect(spin, QStyle::SC_SpinBoxUp);
     parts.upButton = up;
     picture = spin->grab().toImage();
     // The arrow: the dark pixels on the button's face.

@@ -3,6 +3,8 @@
 // the fonts it depends on, and the arrow keys after a refused Ninja.
 #include "feuille.h"
 
+#include "window_testing.h"
+
 #include "caste.h"
 #include "looks.h"
 
@@ -20,6 +22,9 @@
 
 using namespace Qt::StringLiterals;
 using feuille::FixedDraw;
+using feuille::testing::ControlNamed;
+using feuille::testing::kAge;
+using feuille::testing::kRoll;
 
 namespace {
 
@@ -63,7 +68,7 @@ private:
 void RobustnessTest::init()
 {
     QLocale::setDefault(QLocale::c());
-    auto random = std::make_unique<FixedDraw>(12, 18);
+    auto random = std::make_unique<FixedDraw>(kRoll, kAge);
     random_ = random.get();
     window_ = new TFeuille(std::move(random));
     window_->show();
@@ -76,13 +81,7 @@ void RobustnessTest::cleanup()
     window_ = nullptr;
 }
 
-QWidget* RobustnessTest::control(const QString& name) const
-{
-    auto* w = window_->findChild<QWidget*>(name);
-    if (!w)
-        qFatal("no control named %s", qPrintable(name));
-    return w;
-}
+QWidget* RobustnessTest::control(const QString& name) const { return ControlNamed(window_, name); }
 
 QMessageBox* RobustnessTest::computeWithTotal(const QString& total, const std::function<void(QMessageBox*)>& inBox)
 {
@@ -201,7 +200,7 @@ void RobustnessTest::reverseOptionKeepsTheLayout()
     window_->hide();
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     TFeuille::prepareApplication();
-    auto reversed = std::make_unique<TFeuille>(std::make_unique<FixedDraw>(12, 18));
+    auto reversed = std::make_unique<TFeuille>(std::make_unique<FixedDraw>(kRoll, kAge));
     reversed->show();
     QVERIFY(QTest::qWaitForWindowActive(reversed.get()));
     const QImage rightToLeft = reversed->grab().toImage();

@@ -7,6 +7,7 @@
 #include "feuille.h"
 
 #include "control_names.h"
+#include "window_testing.h"
 
 #include "caste.h"
 #include "session_random.h"
@@ -22,7 +23,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -132,12 +132,7 @@ private:
 
     void collectControls()
     {
-        auto find = [this](const QString& name) {
-            auto* w = window_->findChild<QWidget*>(name);
-            if (!w)
-                qFatal("no control named %s", qPrintable(name));
-            return w;
-        };
+        auto find = [this](const QString& name) { return ControlNamed(window_, name); };
         texts_.clear();
         spins_.clear();
         clickable_.clear();
@@ -287,7 +282,7 @@ private:
         QWidget* w = pickOf(clickable_);
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w); spin && pick(3) > 0) {
             const bool up = pick(2);
-            clickAt(spin, arrowRect(spin, up).center(), u"click %1 arrow %2"_s.arg(spin->objectName(), up ? u"up"_s : u"down"_s));
+            clickAt(spin, SpinArrowRect(spin, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown).center(), u"click %1 arrow %2"_s.arg(spin->objectName(), up ? u"up"_s : u"down"_s));
             return;
         }
         const QPoint local(pick(std::max(1, w->width())), pick(std::max(1, w->height())));
@@ -310,17 +305,6 @@ private:
     {
         QWidget* b = radios_.at(pick(static_cast<int>(radios_.size()))).button;
         clickAt(b, QPoint(6, b->height() / 2), u"click "_s + b->objectName());
-    }
-
-    static QRect arrowRect(QAbstractSpinBox* spin, bool up)
-    {
-        QStyleOptionSpinBox option;
-        option.initFrom(spin);
-        option.subControls = QStyle::SC_All;
-        option.frame = spin->hasFrame();
-        option.buttonSymbols = spin->buttonSymbols();
-        return spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
-            up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
     }
 
     // Keys go where the keyboard's go: to the window that has the focus.

@@ -3,6 +3,7 @@
 #include "feuille.h"
 
 #include "control_names.h"
+#include "window_testing.h"
 
 #include "attributes.h"
 #include "caste.h"
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStyleOptionSpinBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -30,10 +30,6 @@ using namespace feuille;
 using namespace feuille::testing;
 
 namespace {
-
-// The draw of every case unless it says otherwise: "Samouraï", rank "M", aged 18.
-constexpr int kRoll = 12;
-constexpr int kAge = 18;
 
 const QString kNinjaRefusal = qs(kNinjaRefused);
 
@@ -91,13 +87,7 @@ void WindowTest::cleanup()
     window_ = nullptr;
 }
 
-QWidget* WindowTest::control(const QString& name) const
-{
-    auto* w = window_->findChild<QWidget*>(name);
-    if (!w)
-        qFatal("no control named %s", qPrintable(name));
-    return w;
-}
+QWidget* WindowTest::control(const QString& name) const { return ControlNamed(window_, name); }
 
 // What a control shows: its text, or "checked"/"unchecked" for a radio button.
 QString WindowTest::shown(const QString& name) const
@@ -152,14 +142,8 @@ void WindowTest::play(const QStringList& steps)
         } else if (action == u"arrow") {
             auto* spin = qobject_cast<QAbstractSpinBox*>(w);
             QVERIFY(spin);
-            QStyleOptionSpinBox option;
-            option.initFrom(spin);
-            option.subControls = QStyle::SC_All;
-            option.frame = spin->hasFrame();
-            option.buttonSymbols = spin->buttonSymbols();
-            const auto part = rest == u"up" ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
-            const QRect arrow = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
-            QTest::mouseClick(spin, Qt::LeftButton, {}, arrow.center());
+            const auto arrow = rest == u"up" ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+            QTest::mouseClick(spin, Qt::LeftButton, {}, SpinArrowRect(spin, arrow).center());
         } else {
             QFAIL(qPrintable(u"unknown step: "_s + step));
         }

@@ -1,0 +1,39 @@
+// What the window tests share: the caste draw they start from, a control found by its name, and
+// where a spin box's arrows take clicks.
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QRect>
+#include <QString>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QWidget>
+
+namespace feuille::testing {
+
+// The draw of every case unless it says otherwise: "Samouraï", rank "M", aged 18.
+inline constexpr int kRoll = 12;
+inline constexpr int kAge = 18;
+
+// The control of that objectName in `window`; no test can go on without it.
+inline QWidget* ControlNamed(const QWidget* window, const QString& name)
+{
+    auto* w = window->findChild<QWidget*>(name);
+    if (!w)
+        qFatal("no control named %s", qPrintable(name));
+    return w;
+}
+
+// Where the spin box's up arrow (SC_SpinBoxUp) or down arrow (SC_SpinBoxDown) takes clicks, in
+// the box's own pixels, as its style lays it out.
+inline QRect SpinArrowRect(const QAbstractSpinBox* spin, QStyle::SubControl arrow)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.subControls = QStyle::SC_All;
+    option.frame = spin->hasFrame();
+    option.buttonSymbols = spin->buttonSymbols();
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin);
+}
+
+} // namespace feuille::testing
