@@ -42,6 +42,7 @@ namespace {
 // One row per skill line: caption, group, display column, base formula, bonus condition, marker,
 // and, for the lines with a rule of their own, that rule. The bonus adds 5 before the CSB is
 // taken and sets the marker.
+// clang-format off
 constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     // Bugeï, column 1
     { "Atemi Waza", G::Bugei, 1, FORCE + AGILITE + VOLONTE, when(Budoka | Ninja), '+' },
@@ -142,6 +143,7 @@ constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     { "Eau Feu Terre ...", G::MagicSchool, 1, INTELLIGENCE, when(Shugenja), '*' },
     { "Karma Gnana ...", G::Yoga, 1, INTELLIGENCE + VOLONTE, when(Gakusho), '*' },
 } };
+// clang-format on
 
 namespace {
     constexpr int countMarkers()

@@ -36,6 +36,8 @@ static_assert(SpinOf(Attribute::Force) == Spin::Force && SpinOf(Attribute::Agili
         && SpinOf(Attribute::Volonte) == Spin::Volonte,
     "each attribute's spin has the attribute's own value");
 
+// The fields block by block, as the sheet groups them.
+// clang-format off
 enum class Field : std::uint8_t {
     PointPool, Total, Caste, Rank, Age, Honour, StatusGroup, StatusPersonal, SocialMin, SocialMax,
     Message,
@@ -44,6 +46,7 @@ enum class Field : std::uint8_t {
     Bagarre, Escalade, Saut, Natation, EquipNinja, Magie,
     BareHandDamage, DamageBonus,
 };
+// clang-format on
 inline constexpr int kFieldCount = static_cast<int>(Field::DamageBonus) + 1;
 
 struct FieldInfo {

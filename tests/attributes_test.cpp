@@ -136,7 +136,8 @@ namespace {
         EXPECT_EQ(sheet.field(Field::PointPool), "145");
 
         setAttributes(sheet, { 40, 40, 40, 20, 0, 0 });
-        sheet.writeSpin(Spin::Karma, 0); // pool 95, attributes hold 140: handled at their next change
+        // Pool 95, attributes holding 140: handled at their next change.
+        sheet.writeSpin(Spin::Karma, 0);
         EXPECT_EQ(sheet.field(Field::Total), "140");
         sheet.stepSpin(Spin::Sante, -1);
         EXPECT_EQ(sheet.spinText(Spin::Sante), "0");

@@ -43,6 +43,9 @@ namespace {
         const std::vector<Value>* values;
     };
 
+    // The tables below keep one line or value a row, each with its working.
+    // clang-format off
+
     // A Bushi of caste "Samouraï", rank "Moyen" (2), age 19: F 19, A 21, Vi 33, S 4, I 13, Vo 17.
     const std::vector<Line> kBushiSamouraiLines {
         { "Atemi Waza", "57", "11", "" }, // F + A + Vo = 19 + 21 + 17
@@ -377,6 +380,7 @@ namespace {
         { Field::BareHandDamage, "D6" }, // F 25
         { Field::DamageBonus, "+2" }, // F 25: 21 to 25
     };
+    // clang-format on
 
     const std::vector<Character> kCharacters {
         { "BushiSamourai", roll::SamouraiMoyen, 19, Profession::Bushi, { 19, 21, 33, 4, 13, 17 },

@@ -53,8 +53,9 @@ void ShowErrorBox(QWidget* parent, const QString& title, const QString& quoted, 
 {
     QMessageBox box(QMessageBox::Critical, title, {}, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // A window of its own: it does not take the sheet's font by itself.
     if (parent)
-        box.setFont(parent->font()); // a window of its own: it does not take the sheet's font by itself
+        box.setFont(parent->font());
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     box.setText(screen ? FitSentence(quoted, sentence, box.font(), screen->availableGeometry()) : sentence(quoted));
     box.exec();

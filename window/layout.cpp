@@ -29,6 +29,7 @@ constexpr SpinPlace attributeSpin(Spin s, std::string_view caption, int row)
 
 // Sized by their rows: a field left out does not compile. The Jdp boxes share the attribute rows
 // and have no caption of their own.
+// clang-format off
 constexpr std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces = std::to_array<FieldPlace>({
     { Field::Caste, { "Caste de naissance", 240, 8, false, Look::HeaderCaption }, { 344, 8, 161, 17 } },
     { Field::Age, { "Age", 240, 32, false, Look::HeaderCaption }, { 272, 32, 33, 17 } },
@@ -63,6 +64,7 @@ constexpr std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces = std::to_ar
     { Field::BareHandDamage, { "Dommages à mains nues", 224, 280 }, { 400, 280, 33, 17 } },
     { Field::DamageBonus, { "Bonus aux dommages", 464, 280 }, { 616, 280, 25, 17 } },
 });
+// clang-format on
 static_assert(RowsCoverTheEnum(kFieldPlaces, &FieldPlace::field), "one place per field");
 
 constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
@@ -105,6 +107,7 @@ constexpr std::array<PicturePlace, 4> kPictures { {
     { Motif::Gate, false, { 440, 672, 57, 97 } },
 } };
 
+// clang-format off
 constexpr std::array<SkillColumn, 13> kSkillColumns { {
     { SkillGroup::Bugei, 1, QPoint(0, 288), 0, 104, 136, 168, 312, Look::FieldCaption },
     { SkillGroup::Bugei, 2, {}, 184, 288, 320, 352, 312, Look::FieldCaption },
@@ -120,6 +123,7 @@ constexpr std::array<SkillColumn, 13> kSkillColumns { {
     { SkillGroup::MagicSchool, 1, QPoint(176, 608), 184, 288, 320, 352, 624, Look::PracticalCaption },
     { SkillGroup::Yoga, 1, QPoint(368, 608), 368, 472, 504, 536, 624, Look::PracticalCaption },
 } };
+// clang-format on
 
 namespace {
 

@@ -232,7 +232,8 @@ private:
             const QString text = pickOf(kTypedTexts);
             event(u"set %1's text to '%2' through the accessibility interface"_s.arg(w->objectName(), text), [&] {
                 a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
-                QCoreApplication::processEvents(); // set from outside any event: taken on the next turn
+                // Set from outside any event: taken on the next turn.
+                QCoreApplication::processEvents();
             });
         }
         }
