@@ -31,8 +31,14 @@ namespace {
 
     constexpr Condition none {};
     constexpr Condition when(ProfessionSet p) { return { p, {}, false }; }
-    constexpr Condition casteOr(std::string_view caste, ProfessionSet p = {}) { return { p, caste, false }; }
-    constexpr Condition casteAnd(std::string_view caste, ProfessionSet p) { return { p, caste, true }; }
+    constexpr Condition casteOr(std::string_view caste, ProfessionSet p = {})
+    {
+        return { p, caste, false };
+    }
+    constexpr Condition casteAnd(std::string_view caste, ProfessionSet p)
+    {
+        return { p, caste, true };
+    }
 
     using G = SkillGroup;
     using R = LineRule;
@@ -153,7 +159,8 @@ namespace {
             n += line.marker != 0;
         return n;
     }
-    static_assert(countMarkers() == kMarkerCount, "every line but the nine Ninja lines has a marker");
+    static_assert(
+        countMarkers() == kMarkerCount, "every line but the nine Ninja lines has a marker");
 
     constexpr std::array<std::int8_t, kSkillLineCount> markerIndices()
     {

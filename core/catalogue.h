@@ -13,10 +13,19 @@ enum class Profession : std::uint8_t { None, Bushi, Shugenja, Budoka, Ninja, Gak
 // A set of professions, written `Bushi | Ninja` in the skill table.
 struct ProfessionSet {
     std::uint8_t bits = 0;
-    constexpr bool contains(Profession p) const { return p != Profession::None && (bits >> static_cast<int>(p)) & 1u; }
+    constexpr bool contains(Profession p) const
+    {
+        return p != Profession::None && (bits >> static_cast<int>(p)) & 1u;
+    }
 };
-constexpr ProfessionSet operator|(ProfessionSet a, ProfessionSet b) { return { static_cast<std::uint8_t>(a.bits | b.bits) }; }
-constexpr ProfessionSet operator|(ProfessionSet a, Profession b) { return a | ProfessionSet { static_cast<std::uint8_t>(1u << static_cast<int>(b)) }; }
+constexpr ProfessionSet operator|(ProfessionSet a, ProfessionSet b)
+{
+    return { static_cast<std::uint8_t>(a.bits | b.bits) };
+}
+constexpr ProfessionSet operator|(ProfessionSet a, Profession b)
+{
+    return a | ProfessionSet { static_cast<std::uint8_t>(1u << static_cast<int>(b)) };
+}
 constexpr ProfessionSet operator|(Profession a, Profession b) { return ProfessionSet {} | a | b; }
 
 // The castes that the rules name, compared with `casteName` by exact text equality ("Samouraï en
@@ -47,7 +56,14 @@ constexpr Formula operator*(int k, Formula f)
 }
 
 enum class SkillGroup : std::uint8_t {
-    Bugei, NinjaSkills, NinjaArts, FineArts, PracticalArts, Languages, MagicSchool, Yoga
+    Bugei,
+    NinjaSkills,
+    NinjaArts,
+    FineArts,
+    PracticalArts,
+    Languages,
+    MagicSchool,
+    Yoga
 };
 inline constexpr int kSkillGroupCount = static_cast<int>(SkillGroup::Yoga) + 1;
 std::string_view GroupHeader(SkillGroup g);

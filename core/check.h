@@ -9,8 +9,8 @@
 
 namespace feuille {
 
-inline void Check(bool holds, const char* what,
-    std::source_location where = std::source_location::current())
+inline void Check(
+    bool holds, const char* what, std::source_location where = std::source_location::current())
 {
     if (holds) [[likely]]
         return;

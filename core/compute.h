@@ -7,7 +7,8 @@
 
 namespace feuille {
 
-inline constexpr std::string_view kDrawCasteFirst = "Tirez la caste de votre personnage avant tout !";
+inline constexpr std::string_view kDrawCasteFirst
+    = "Tirez la caste de votre personnage avant tout !";
 inline constexpr std::string_view kPointsLeft = "Vous n'avez pas réparti tous vos points !!!";
 
 enum class ComputeEnd { NoCaste, Abandoned, Completed };

@@ -17,8 +17,7 @@ constexpr std::array<SpinInfo, kSpinCount> kSpins { {
     { Spin::Volonte, "SpinEdit1", "VOLONTE", 0, 40 },
     { Spin::Karma, "SpinEdit7", "Points de Karma", 0, 50 },
 } };
-static_assert(
-    RowsFollowTheEnum(kSpins, &SpinInfo::spin), "one row per spin, in the order of Spin");
+static_assert(RowsFollowTheEnum(kSpins, &SpinInfo::spin), "one row per spin, in the order of Spin");
 
 // Controls without a historical number are named "Edit" plus the field's French name.
 constexpr std::array<FieldInfo, kFieldCount> kFields { {

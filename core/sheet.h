@@ -57,7 +57,10 @@ struct FieldInfo {
 };
 extern const std::array<FieldInfo, kFieldCount> kFields;
 
-constexpr Field JdpOf(Attribute a) { return static_cast<Field>(static_cast<int>(Field::JdpForce) + static_cast<int>(a)); }
+constexpr Field JdpOf(Attribute a)
+{
+    return static_cast<Field>(static_cast<int>(Field::JdpForce) + static_cast<int>(a));
+}
 static_assert(JdpOf(Attribute::Force) == Field::JdpForce
         && JdpOf(Attribute::Agilite) == Field::JdpAgilite
         && JdpOf(Attribute::Vitesse) == Field::JdpVitesse
@@ -70,7 +73,8 @@ static_assert(JdpOf(Attribute::Force) == Field::JdpForce
 // Equip. Ninja for another profession, the social status of a caste without one.
 inline constexpr std::string_view kNotApplicable = "-";
 
-inline constexpr std::string_view kStartMessage = "Répartissez vos points dans les attributs (Force, Agilité, ...)";
+inline constexpr std::string_view kStartMessage
+    = "Répartissez vos points dans les attributs (Force, Agilité, ...)";
 
 // Which text of the record changed.
 struct TextRef {
@@ -173,7 +177,10 @@ public:
 
 private:
     template <typename E>
-    static constexpr std::size_t idx(E e) { return static_cast<std::size_t>(e); }
+    static constexpr std::size_t idx(E e)
+    {
+        return static_cast<std::size_t>(e);
+    }
     const SheetTexts::Line& lineTexts(int line) const;
     std::string& slot(TextRef which);
     void replace(TextRef which, std::string_view text);

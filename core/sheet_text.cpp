@@ -10,16 +10,14 @@ namespace feuille {
 namespace {
 
     // The profession buttons' captions, without the blank that starts two of them on screen.
-    constexpr std::array<std::string_view, 7> kProfessionNames {
-        "aucune", "Bushi", "Shugenja", "Budoka", "Ninja", "Gakusho", "Yakuza"
-    };
+    constexpr std::array<std::string_view, 7> kProfessionNames { "aucune", "Bushi", "Shugenja",
+        "Budoka", "Ninja", "Gakusho", "Yakuza" };
 
     // Columns are counted in characters, not bytes: the captions hold accented letters.
     std::size_t width(std::string_view s)
     {
-        return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }));
+        return static_cast<std::size_t>(std::count_if(s.begin(), s.end(),
+            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     }
 
     // A row of a table: a caption, two values set flush right under their headers, a marker.
@@ -43,7 +41,10 @@ namespace {
             l += text;
             line(l);
         }
-        void value(Field f, const CharacterSheet& sheet) { value(kFields[static_cast<int>(f)].name, sheet.field(f)); }
+        void value(Field f, const CharacterSheet& sheet)
+        {
+            value(kFields[static_cast<int>(f)].name, sheet.field(f));
+        }
 
         // The first row is the header. Every table of the text shares one caption width, so the
         // columns of all of them line up.
@@ -84,7 +85,8 @@ std::string SheetText(const CharacterSheet& sheet)
     for (Field f : { Field::Caste, Field::Age, Field::Rank, Field::Honour })
         w.value(f, sheet);
     w.line("STATUT");
-    for (Field f : { Field::StatusGroup, Field::StatusPersonal, Field::SocialMin, Field::SocialMax })
+    for (Field f :
+        { Field::StatusGroup, Field::StatusPersonal, Field::SocialMin, Field::SocialMax })
         w.value(f, sheet);
     w.blank();
 
@@ -103,9 +105,11 @@ std::string SheetText(const CharacterSheet& sheet)
     for (int a = 0; a < kAttributeCount; ++a) {
         const auto attribute = static_cast<Attribute>(a);
         const Spin s = SpinOf(attribute);
-        attributes.push_back({ kSpins[static_cast<int>(s)].caption, sheet.spinText(s), sheet.field(JdpOf(attribute)), "" });
+        attributes.push_back({ kSpins[static_cast<int>(s)].caption, sheet.spinText(s),
+            sheet.field(JdpOf(attribute)), "" });
     }
-    attributes.push_back({ kFields[static_cast<int>(Field::Total)].name, sheet.field(Field::Total), "", "" });
+    attributes.push_back(
+        { kFields[static_cast<int>(Field::Total)].name, sheet.field(Field::Total), "", "" });
     w.table(attributes, captionWidth);
     w.blank();
 
@@ -123,7 +127,8 @@ std::string SheetText(const CharacterSheet& sheet)
         std::vector<Row> rows { { GroupHeader(group), "Score", "CSB", "" } };
         const LineRange lines = GroupLines(group);
         for (int i = lines.begin; i < lines.end; ++i)
-            rows.push_back({ kSkillLines[i].caption, sheet.score(i), sheet.csb(i), sheet.marker(i) });
+            rows.push_back(
+                { kSkillLines[i].caption, sheet.score(i), sheet.csb(i), sheet.marker(i) });
         w.blank();
         w.table(rows, captionWidth);
     }

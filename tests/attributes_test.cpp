@@ -14,7 +14,10 @@ namespace {
     using testing::ref;
     using testing::setAttributes;
 
-    std::string cannotExceed(const char* pool) { return std::string("Vous ne pouvez pas dépasser ") + pool; }
+    std::string cannotExceed(const char* pool)
+    {
+        return std::string("Vous ne pouvez pas dépasser ") + pool;
+    }
 
     TEST(AttributeGuard, WithNoProfessionEveryRaiseIsRefused)
     {
@@ -65,7 +68,8 @@ namespace {
         EXPECT_EQ(sheet.spinText(Spin::Force), "20");
         EXPECT_EQ(sheet.field(Field::Total), "105");
         EXPECT_EQ(recorder.of(ref(Spin::Force)),
-            (std::vector<std::string> { "30", "29", "28", "27", "26", "25", "24", "23", "22", "21", "20" }));
+            (std::vector<std::string> {
+                "30", "29", "28", "27", "26", "25", "24", "23", "22", "21", "20" }));
         EXPECT_EQ(sheet.field(Field::Message), cannotExceed("105"));
     }
 
@@ -75,7 +79,8 @@ namespace {
         ChooseProfession(sheet, Profession::Bushi); // 95
         setAttributes(sheet, { 18, 18, 18, 18, 18, 5 });
         ChooseProfession(sheet, Profession::Gakusho); // 80
-        EXPECT_EQ(sheet.field(Field::Total), "95") << "nothing changes until the next attribute change";
+        EXPECT_EQ(sheet.field(Field::Total), "95")
+            << "nothing changes until the next attribute change";
 
         sheet.stepSpin(Spin::Volonte, +1);
 

@@ -433,8 +433,8 @@ namespace {
         EXPECT_EQ(computed.sheet.marker(line), expected->marker);
     }
 
-    INSTANTIATE_TEST_SUITE_P(SkillLine, HandWorkedLine, ::testing::ValuesIn(everyLine()),
-        testing::RowName);
+    INSTANTIATE_TEST_SUITE_P(
+        SkillLine, HandWorkedLine, ::testing::ValuesIn(everyLine()), testing::RowName);
 
     struct ValueCheck {
         std::string name;
@@ -464,8 +464,8 @@ namespace {
         EXPECT_EQ(computed.sheet.field(expected->first), expected->second);
     }
 
-    INSTANTIATE_TEST_SUITE_P(DerivedValue, HandWorkedValue, ::testing::ValuesIn(everyValue()),
-        testing::RowName);
+    INSTANTIATE_TEST_SUITE_P(
+        DerivedValue, HandWorkedValue, ::testing::ValuesIn(everyValue()), testing::RowName);
 
     // Each table speaks of every skill line once, and of every value the computation writes
     // but the message line.

@@ -28,7 +28,8 @@ inline std::optional<std::int32_t> ReferenceParse(std::string_view s)
         const unsigned long long v = std::strtoull(digits.c_str() + 1, nullptr, 16);
         if (errno == ERANGE || v > 0xFFFFFFFFull)
             return std::nullopt;
-        const std::uint32_t bits = negative ? static_cast<std::uint32_t>(-v) : static_cast<std::uint32_t>(v);
+        const std::uint32_t bits
+            = negative ? static_cast<std::uint32_t>(-v) : static_cast<std::uint32_t>(v);
         return static_cast<std::int32_t>(bits);
     }
     const long long v = std::strtoll(digits.c_str(), nullptr, 10);

@@ -40,10 +40,11 @@ namespace {
     }
 
     INSTANTIATE_TEST_SUITE_P(Bases, ProfessionPool,
-        ::testing::Values(BaseCase { Profession::Bushi, 10, "105" }, BaseCase { Profession::Bushi, 0, "95" },
-            BaseCase { Profession::Budoka, 0, "100" }, BaseCase { Profession::Yakuza, 0, "100" },
-            BaseCase { Profession::Shugenja, 0, "80" }, BaseCase { Profession::Gakusho, 0, "80" },
-            BaseCase { Profession::Budoka, 50, "150" }, BaseCase { Profession::Ninja, 5, "100" }),
+        ::testing::Values(BaseCase { Profession::Bushi, 10, "105" },
+            BaseCase { Profession::Bushi, 0, "95" }, BaseCase { Profession::Budoka, 0, "100" },
+            BaseCase { Profession::Yakuza, 0, "100" }, BaseCase { Profession::Shugenja, 0, "80" },
+            BaseCase { Profession::Gakusho, 0, "80" }, BaseCase { Profession::Budoka, 50, "150" },
+            BaseCase { Profession::Ninja, 5, "100" }),
         [](const auto& row) {
             return professionName(row.param.profession) + "Karma" + std::to_string(row.param.karma);
         });
@@ -102,7 +103,8 @@ namespace {
         ChooseProfession(sheet, Profession::Ninja);
 
         EXPECT_EQ(sheet.profession(), GetParam().before);
-        EXPECT_EQ(recorder.professions, (std::vector<Profession> { Profession::Ninja, GetParam().before }));
+        EXPECT_EQ(recorder.professions,
+            (std::vector<Profession> { Profession::Ninja, GetParam().before }));
         ASSERT_EQ(recorder.texts.size(), 1u);
         EXPECT_EQ(recorder.texts[0].first, ref(Field::Message));
         EXPECT_EQ(sheet.field(Field::Message), "ATTENTION, il faut être de naissance Ninja !!!");

@@ -13,7 +13,10 @@ struct Recorder : SheetListener {
     std::vector<std::pair<TextRef, std::string>> texts;
     std::vector<Profession> professions;
 
-    void textChanged(TextRef which, const std::string& text) override { texts.emplace_back(which, text); }
+    void textChanged(TextRef which, const std::string& text) override
+    {
+        texts.emplace_back(which, text);
+    }
     void professionChanged(Profession now) override { professions.push_back(now); }
 
     // The texts reported for one field, in order.

@@ -22,8 +22,8 @@ namespace {
 
     constexpr std::array<std::string_view, 14> kSpinTexts { "", "-", "+7", "07", "55", "-3", "3.5",
         "2147483647", "2147483648", "99999999999", "$1F", " 5", "5 ", "abc" };
-    constexpr std::array<std::string_view, 8> kTotalTexts { "$69", "+105", " 105", "105 ", "", "x1", "-0",
-        "$FFFFFFFF" };
+    constexpr std::array<std::string_view, 8> kTotalTexts { "$69", "+105", " 105", "105 ", "", "x1",
+        "-0", "$FFFFFFFF" };
 
     // Counts what the sheet reports, and notes whether a rule (not the user) last wrote the two
     // fields a user can also type into and that the invariants speak about.
@@ -60,7 +60,10 @@ namespace {
 
     class Session {
     public:
-        explicit Session(std::uint64_t seed) : seed_(seed), rng_(seed), random_(rng_)
+        explicit Session(std::uint64_t seed)
+            : seed_(seed)
+            , rng_(seed)
+            , random_(rng_)
         {
             sheet_.setListener(&watcher_);
         }
@@ -113,11 +116,14 @@ namespace {
                 action_ = "choose profession " + text(static_cast<int>(p));
                 const Profession before = sheet_.profession();
                 ChooseProfession(sheet_, p);
-                if (sheet_.is(Profession::Ninja) && before != Profession::Ninja && sheet_.values.casteName != kNinjaCaste)
+                if (sheet_.is(Profession::Ninja) && before != Profession::Ninja
+                    && sheet_.values.casteName != kNinjaCaste)
                     fail("Ninja chosen for caste '" + sheet_.values.casteName + "'");
             } else if (kind < 40) {
                 const auto s = static_cast<Spin>(pick(kSpinCount));
-                const std::string t = pick(3) == 0 ? randomDigits() : std::string(kSpinTexts[pick(kSpinTexts.size())]);
+                const std::string t = pick(3) == 0
+                    ? randomDigits()
+                    : std::string(kSpinTexts[pick(kSpinTexts.size())]);
                 action_ = "type '" + t + "' into spin " + text(static_cast<int>(s));
                 spinAction(s, [&] { sheet_.typeSpinText(s, t); });
             } else if (kind < 60) {
@@ -133,14 +139,16 @@ namespace {
                 action_ = "draw caste";
                 DrawCaste(sheet_, random_);
             } else if (kind < 82) {
-                const std::string t = pick(2) ? text(pick(200)) : std::string(kTotalTexts[pick(kTotalTexts.size())]);
+                const std::string t = pick(2) ? text(pick(200))
+                                              : std::string(kTotalTexts[pick(kTotalTexts.size())]);
                 action_ = "type '" + t + "' into TOTAL";
                 userTypes({ TextRef::Kind::Field, static_cast<std::uint8_t>(Field::Total) }, t);
             } else if (kind < 88) {
                 const int slot = pick(kFieldCount + 2 * kSkillLineCount);
                 const TextRef which = slot < kFieldCount
                     ? TextRef { TextRef::Kind::Field, static_cast<std::uint8_t>(slot) }
-                    : TextRef { slot < kFieldCount + kSkillLineCount ? TextRef::Kind::Score : TextRef::Kind::Csb,
+                    : TextRef { slot < kFieldCount + kSkillLineCount ? TextRef::Kind::Score
+                                                                     : TextRef::Kind::Csb,
                           static_cast<std::uint8_t>((slot - kFieldCount) % kSkillLineCount) };
                 const std::string t = randomGarbage();
                 action_ = "type '" + t + "' into text " + text(slot);
@@ -170,7 +178,8 @@ namespace {
             for (int a = 0; a < kAttributeCount; ++a)
                 sum += sheet_.attribute(static_cast<Attribute>(a));
             if (sheet_.values.attributeTotal != sum)
-                fail("attributeTotal " + text(sheet_.values.attributeTotal) + " but the attributes sum to " + text(sum));
+                fail("attributeTotal " + text(sheet_.values.attributeTotal)
+                    + " but the attributes sum to " + text(sum));
             if (sheet_.field(Field::Total) != text(sum))
                 fail("TOTAL shows '" + sheet_.field(Field::Total) + "' for a sum of " + text(sum));
             if (sum > sheet_.values.pointPool && sheet_.readSpin(s) != 0)
@@ -186,7 +195,8 @@ namespace {
             case ComputeEnd::NoCaste:
                 if (!sheet_.values.casteName.empty())
                     fail("refused for want of a caste after a draw");
-                if (watcher_.changes - before > 1 || sheet_.field(Field::Message) != kDrawCasteFirst)
+                if (watcher_.changes - before > 1
+                    || sheet_.field(Field::Message) != kDrawCasteFirst)
                     fail("the caste refusal changed more than the message line");
                 return;
             case ComputeEnd::Abandoned:
@@ -194,7 +204,9 @@ namespace {
                     fail("an abandoned computation changed the sheet");
                 if (ParseInteger(sheet_.field(Field::Total)))
                     fail("abandoned on a readable TOTAL");
-                if (result.error != "'" + sheet_.field(Field::Total) + "' n'est pas une valeur entière correcte.")
+                if (result.error
+                    != "'" + sheet_.field(Field::Total)
+                        + "' n'est pas une valeur entière correcte.")
                     fail("error text '" + result.error + "'");
                 return;
             case ComputeEnd::Completed:
@@ -217,16 +229,20 @@ namespace {
         {
             const Profession p = sheet_.profession();
             if (p != Profession::None) {
-                const std::int64_t pool = std::int64_t { sheet_.readSpin(Spin::Karma) } + ProfessionBase(p);
+                const std::int64_t pool
+                    = std::int64_t { sheet_.readSpin(Spin::Karma) } + ProfessionBase(p);
                 if (sheet_.values.pointPool != pool)
-                    fail("pool " + text(sheet_.values.pointPool) + ", karma plus base is " + text(pool));
+                    fail("pool " + text(sheet_.values.pointPool) + ", karma plus base is "
+                        + text(pool));
                 if (!watcher_.poolByUser && sheet_.field(Field::PointPool) != text(pool))
                     fail("the pool field shows '" + sheet_.field(Field::PointPool) + "'");
             }
             if (!watcher_.messageByUser) {
                 const std::string& m = sheet_.field(Field::Message);
-                const bool own = m == kStartMessage || m == kNinjaRefused || m == kDrawCasteFirst || m == kPointsLeft
-                    || (m.starts_with(kCannotExceed) && isNumberText(m.substr(kCannotExceed.size())));
+                const bool own = m == kStartMessage || m == kNinjaRefused || m == kDrawCasteFirst
+                    || m == kPointsLeft
+                    || (m.starts_with(kCannotExceed)
+                        && isNumberText(m.substr(kCannotExceed.size())));
                 if (!own)
                     fail("the message line shows '" + m + "'");
             }
@@ -247,12 +263,14 @@ namespace {
     TEST(RandomSession, KeepsTheSheetConsistent)
     {
         if (const char* seed = std::getenv("FEUILLE_SEED")) {
-            const std::string failure = Session(std::strtoull(seed, nullptr, 10)).play(kActionsPerSeed);
+            const std::string failure
+                = Session(std::strtoull(seed, nullptr, 10)).play(kActionsPerSeed);
             EXPECT_TRUE(failure.empty()) << failure;
             return;
         }
         if (const char* seconds = std::getenv("FEUILLE_SOAK_SECONDS")) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
+            const auto end
+                = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
             std::random_device fresh;
             long seeds = 0;
             while (std::chrono::steady_clock::now() < end) {

@@ -19,9 +19,11 @@ namespace {
         EXPECT_EQ(sheet.field(Field::Caste), "?");
         EXPECT_EQ(sheet.field(Field::Age), "?");
         EXPECT_EQ(sheet.field(Field::Rank), "???");
-        EXPECT_EQ(sheet.field(Field::Message), "Répartissez vos points dans les attributs (Force, Agilité, ...)");
-        for (Field f : { Field::PointPool, Field::Total, Field::Honour, Field::SocialMax, Field::JdpVolonte,
-                 Field::Zanshin, Field::Magie, Field::BareHandDamage, Field::DamageBonus })
+        EXPECT_EQ(sheet.field(Field::Message),
+            "Répartissez vos points dans les attributs (Force, Agilité, ...)");
+        for (Field f :
+            { Field::PointPool, Field::Total, Field::Honour, Field::SocialMax, Field::JdpVolonte,
+                Field::Zanshin, Field::Magie, Field::BareHandDamage, Field::DamageBonus })
             EXPECT_EQ(sheet.field(f), "0");
         for (int i = 0; i < kSkillLineCount; ++i) {
             EXPECT_EQ(sheet.score(i), "0");
@@ -38,8 +40,18 @@ namespace {
         CharacterSheet sheet(nullptr);
         sheet.values.pointPool = 1000; // keep the guard out of the way
         const std::map<std::string, std::int32_t> cases {
-            { "12a", 0 }, { "55", 55 }, { "", 0 }, { "-", 0 }, { "3.5", 0 }, { "-3", -3 }, { "07", 7 },
-            { "2147483647", 2147483647 }, { "2147483648", 0 }, { " 5", 5 }, { "5 ", 0 }, { "$1F", 31 },
+            { "12a", 0 },
+            { "55", 55 },
+            { "", 0 },
+            { "-", 0 },
+            { "3.5", 0 },
+            { "-3", -3 },
+            { "07", 7 },
+            { "2147483647", 2147483647 },
+            { "2147483648", 0 },
+            { " 5", 5 },
+            { "5 ", 0 },
+            { "$1F", 31 },
         };
         for (const auto& [typed, value] : cases) {
             sheet.typeSpinText(Spin::Karma, typed);
@@ -94,7 +106,10 @@ namespace {
         sheet.stepSpin(Spin::Karma, +1);
         sheet.typeSpinText(Spin::Force, "4");
         const std::vector<std::pair<Spin, std::string>> expected {
-            { Spin::Karma, "1" }, { Spin::Force, "4" }, { Spin::Force, "3" }, { Spin::Force, "2" },
+            { Spin::Karma, "1" },
+            { Spin::Force, "4" },
+            { Spin::Force, "3" },
+            { Spin::Force, "2" },
         };
         EXPECT_EQ(ruleRuns, expected);
     }

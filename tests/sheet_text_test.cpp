@@ -60,8 +60,9 @@ namespace {
         for (const std::string& l : lines)
             EXPECT_TRUE(l.empty() || l.back() != ' ') << '"' << l << '"';
         for (std::string_view expected : GetParam().lines)
-            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << "no line \"" << expected << "\" in\n"
-                                                                                    << text;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
+                << "no line \"" << expected << "\" in\n"
+                << text;
     }
 
     INSTANTIATE_TEST_SUITE_P(SheetText, SheetTextCase,
@@ -69,24 +70,25 @@ namespace {
             // Before any action: the start texts, the "-" markers, no marker on the Ninja lines.
             TextCase { "StartSheet", [](CharacterSheet&) {},
                 { "Caste de naissance : ?", "Age : ?", "Rang : ???", "Profession : aucune",
-                    "Points de Karma : 0", "FORCE                      0    0", "TOTAL                      0",
-                    "Atemi Waza             0    0  -", "NinJutsu               0    0",
-                    "Karma Gnana ...        0    0  -" } },
+                    "Points de Karma : 0", "FORCE                      0    0",
+                    "TOTAL                      0", "Atemi Waza             0    0  -",
+                    "NinJutsu               0    0", "Karma Gnana ...        0    0  -" } },
             // The profession by its name, without the blank its button's caption starts with.
-            TextCase { "Gakusho", [](CharacterSheet& s) { ChooseProfession(s, Profession::Gakusho); },
+            TextCase { "Gakusho",
+                [](CharacterSheet& s) { ChooseProfession(s, Profession::Gakusho); },
                 { "Profession : Gakusho" } },
-            // Typed texts as typed: a spin text that reads as 0, an emptied field, a long Score that
-            // widens its group's column and no other.
+            // Typed texts as typed: a spin text that reads as 0, an emptied field, a long Score
+            // that widens its group's column and no other.
             TextCase { "TypedTexts",
                 [](CharacterSheet& s) {
                     s.typeSpinText(Spin::Force, "12a");
                     s.setField(Field::Caste, "");
                     s.setScore(SkillLineIndex("KenJutsu"), "1234567");
                 },
-                { "FORCE                    12a    0", "Caste de naissance :",
-                    "Bugeï                Score  CSB", "KenJutsu           1234567    0  -",
-                    "Atemi Waza               0    0  -", "Arts Fins          Score  CSB",
-                    "Art dramatique         0    0  -" } }),
+                { "FORCE                    12a    0",
+                    "Caste de naissance :", "Bugeï                Score  CSB",
+                    "KenJutsu           1234567    0  -", "Atemi Waza               0    0  -",
+                    "Arts Fins          Score  CSB", "Art dramatique         0    0  -" } }),
         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

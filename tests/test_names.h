@@ -15,7 +15,7 @@ inline std::string Identifier(std::string_view text)
 {
     // U+00C0 to U+00FF, written as two bytes 0xC3 0x80..0xBF; a blank is no letter.
     constexpr std::string_view latin1 = "AAAAAAACEEEEIIIIDNOOOOO OUUUUYTs"
-                                         "aaaaaaaceeeeiiiidnooooo ouuuuyty";
+                                        "aaaaaaaceeeeiiiidnooooo ouuuuyty";
     std::string out;
     bool wordStart = true;
     auto add = [&](char c) {

@@ -23,8 +23,14 @@ namespace {
     std::string textName(std::string_view text)
     {
         constexpr std::array<std::pair<char, std::string_view>, 8> spelt { {
-            { ' ', "Blank" }, { '+', "Plus" }, { '-', "Minus" }, { '$', "Dollar" }, { '.', "Dot" },
-            { ',', "Comma" }, { '\t', "Tab" }, { '\n', "Newline" },
+            { ' ', "Blank" },
+            { '+', "Plus" },
+            { '-', "Minus" },
+            { '$', "Dollar" },
+            { '.', "Dot" },
+            { ',', "Comma" },
+            { '\t', "Tab" },
+            { '\n', "Newline" },
         } };
         std::string name = text.empty() ? "Empty" : "";
         for (char c : text) {
@@ -118,9 +124,10 @@ namespace {
 
     TEST(ParseInteger, AgreesWithTheReferenceAtTheLimits)
     {
-        for (const char* s : { "2147483647", "2147483648", "-2147483648", "-2147483649", "+2147483647",
-                 "00000000002147483647", "4294967296", "$FFFFFFFF", "$100000000", "-$80000000",
-                 "$0000000000FF", "99999999999999999999999", "$FFFFFFFFFFFFFFFFFFFF" })
+        for (const char* s :
+            { "2147483647", "2147483648", "-2147483648", "-2147483649", "+2147483647",
+                "00000000002147483647", "4294967296", "$FFFFFFFF", "$100000000", "-$80000000",
+                "$0000000000FF", "99999999999999999999999", "$FFFFFFFFFFFFFFFFFFFF" })
             EXPECT_EQ(ParseInteger(s), testing::ReferenceParse(s)) << s;
     }
 

@@ -19,7 +19,8 @@ void CaptionLayer::add(const Caption& c)
 {
     constexpr int kRoom = 400; // wider than any caption: the text is aligned in it, never clipped
     const int left = c.rightEdge ? c.x - kRoom : c.x;
-    const int flags = Qt::TextDontClip | Qt::AlignTop | (c.rightEdge ? Qt::AlignRight : Qt::AlignLeft);
+    const int flags
+        = Qt::TextDontClip | Qt::AlignTop | (c.rightEdge ? Qt::AlignRight : Qt::AlignLeft);
     items_.push_back({ QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, qs(c.text), c.look });
 }
 
@@ -34,7 +35,8 @@ std::vector<PaintedCaption> CaptionLayer::painted() const
     std::vector<PaintedCaption> out;
     out.reserve(items_.size());
     for (const Item& item : items_)
-        out.push_back({ item.text, fonts_[static_cast<int>(item.look)], item.box, item.flags, scale_ });
+        out.push_back(
+            { item.text, fonts_[static_cast<int>(item.look)], item.box, item.flags, scale_ });
     return out;
 }
 

@@ -16,7 +16,8 @@ void InstallCopySheetShortcut(TFeuille& window)
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &window);
     copy->setObjectName(u"CopySheet"_s);
     QObject::connect(copy, &QShortcut::activated, &window, [&window] {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(feuille::SheetText(window.sheet())));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(feuille::SheetText(window.sheet())));
     });
 
     const QString said = u"Ctrl+Maj+C copie toute la feuille dans le presse-papiers, en texte."_s;

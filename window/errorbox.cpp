@@ -19,7 +19,8 @@ QSize textRoom(const QRect& area)
 
 bool fits(const QString& text, const QFontMetrics& metrics, QSize room)
 {
-    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 24), Qt::TextWordWrap, text);
+    const QRect needed
+        = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 24), Qt::TextWordWrap, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
@@ -31,7 +32,8 @@ QString cutMiddle(const QString& text, qsizetype kept)
 
 } // namespace
 
-QString FitSentence(const QString& quoted, const Quoting& sentence, const QFont& font, const QRect& area)
+QString FitSentence(
+    const QString& quoted, const Quoting& sentence, const QFont& font, const QRect& area)
 {
     const QFontMetrics metrics(font);
     const QSize room = textRoom(area);
@@ -49,7 +51,8 @@ QString FitSentence(const QString& quoted, const Quoting& sentence, const QFont&
     return sentence(cutMiddle(quoted, low));
 }
 
-void ShowErrorBox(QWidget* parent, const QString& title, const QString& quoted, const Quoting& sentence)
+void ShowErrorBox(
+    QWidget* parent, const QString& title, const QString& quoted, const Quoting& sentence)
 {
     QMessageBox box(QMessageBox::Critical, title, {}, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
@@ -57,6 +60,7 @@ void ShowErrorBox(QWidget* parent, const QString& title, const QString& quoted, 
     if (parent)
         box.setFont(parent->font());
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    box.setText(screen ? FitSentence(quoted, sentence, box.font(), screen->availableGeometry()) : sentence(quoted));
+    box.setText(screen ? FitSentence(quoted, sentence, box.font(), screen->availableGeometry())
+                       : sentence(quoted));
     box.exec();
 }

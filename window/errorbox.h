@@ -15,8 +15,10 @@ class QWidget;
 using Quoting = std::function<QString(const QString& quoted)>;
 
 // Shows the box over `parent` and returns when the user has closed it.
-void ShowErrorBox(QWidget* parent, const QString& title, const QString& quoted, const Quoting& sentence);
+void ShowErrorBox(
+    QWidget* parent, const QString& title, const QString& quoted, const Quoting& sentence);
 
 // The sentence about `quoted` when it fits in `area` with room to spare; otherwise the sentence
 // about `quoted` with its middle cut out and an ellipsis in its place, as long as it can be.
-QString FitSentence(const QString& quoted, const Quoting& sentence, const QFont& font, const QRect& area);
+QString FitSentence(
+    const QString& quoted, const Quoting& sentence, const QFont& font, const QRect& area);

@@ -17,14 +17,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QWheelEvent>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -38,7 +38,8 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     , random_(std::move(random))
 {
     setObjectName(u"Feuille"_s);
-    setWindowTitle(u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
+    setWindowTitle(
+        u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
     setWindowIcon(FeuilleIcon());
 
     setFont(SystemFont()); // the error box's too
@@ -70,7 +71,8 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     const auto viewportCentre = [this] { return scroll_->viewport()->rect().center(); };
     auto* zoomIn = new QShortcut(this);
     QList<QKeySequence> inKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
-    for (const QKeySequence& k : { QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
+    for (const QKeySequence& k : { QKeySequence(Qt::CTRL | Qt::Key_Equal),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus) })
         if (!inKeys.contains(k))
             inKeys << k;
@@ -161,9 +163,13 @@ void TFeuille::wire()
     for (int s = 0; s < feuille::kSpinCount; ++s) {
         const auto spin = static_cast<feuille::Spin>(s);
         SpinEdit* box = form_.spins[s];
-        connect(box, &SpinEdit::textTyped, this, [this, spin](const QString& t) { act([&] { sheet_.typeSpinText(spin, t.toStdString()); }); });
-        connect(box, &SpinEdit::stepRequested, this, [this, spin](int delta) { act([&] { sheet_.stepSpin(spin, delta); }); });
-        connect(box, &SpinEdit::committed, this, [this, spin] { act([&] { sheet_.commitSpin(spin); }); });
+        connect(box, &SpinEdit::textTyped, this, [this, spin](const QString& t) {
+            act([&] { sheet_.typeSpinText(spin, t.toStdString()); });
+        });
+        connect(box, &SpinEdit::stepRequested, this,
+            [this, spin](int delta) { act([&] { sheet_.stepSpin(spin, delta); }); });
+        connect(box, &SpinEdit::committed, this,
+            [this, spin] { act([&] { sheet_.commitSpin(spin); }); });
     }
 
     // Typing in a field changes only its text, which the record keeps (the computation reads
@@ -185,10 +191,11 @@ void TFeuille::wire()
     for (int p = 1; p <= feuille::kProfessionCount; ++p) {
         const auto profession = static_cast<Profession>(p);
         // Only a button going from unchecked to checked runs a rule.
-        connect(form_.button(profession), &QAbstractButton::toggled, this, [this, profession](bool checked) {
-            if (checked && !mirroringProfession_)
-                RadioButtonClick(profession);
-        });
+        connect(form_.button(profession), &QAbstractButton::toggled, this,
+            [this, profession](bool checked) {
+                if (checked && !mirroringProfession_)
+                    RadioButtonClick(profession);
+            });
     }
 
     connect(form_.drawButton, &QPushButton::clicked, this, &TFeuille::Button3Click);
@@ -232,14 +239,13 @@ void TFeuille::Button1Click()
     if (result.end != feuille::ComputeEnd::Abandoned)
         return;
     const QScopedValueRollback open(errorBoxOpen_, true);
-    ShowErrorBox(this, programName(), QString::fromStdString(result.unread),
-        [](const QString& text) { return QString::fromStdString(feuille::NotAnIntegerSentence(text.toStdString())); });
+    ShowErrorBox(
+        this, programName(), QString::fromStdString(result.unread), [](const QString& text) {
+            return QString::fromStdString(feuille::NotAnIntegerSentence(text.toStdString()));
+        });
 }
 
-QString TFeuille::fieldName(Field f)
-{
-    return qs(feuille::kFields[static_cast<int>(f)].name);
-}
+QString TFeuille::fieldName(Field f) { return qs(feuille::kFields[static_cast<int>(f)].name); }
 
 QWidget* TFeuille::control(TextRef which) const
 {
@@ -285,7 +291,8 @@ void TFeuille::focusCheckedProfession()
     const auto* focused = qobject_cast<QRadioButton*>(QApplication::focusWidget());
     if (!focused || std::ranges::find(form_.professions, focused) == form_.professions.end())
         return;
-    if (QAbstractButton* checked = form_.professionGroup->checkedButton(); checked && checked != focused)
+    if (QAbstractButton* checked = form_.professionGroup->checkedButton();
+        checked && checked != focused)
         checked->setFocus(Qt::OtherFocusReason);
 }
 

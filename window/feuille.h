@@ -32,7 +32,8 @@ class TFeuille final : public QWidget, private feuille::SheetListener {
     Q_OBJECT
 public:
     // `random` draws the caste; the default one seeds from the time of day.
-    explicit TFeuille(std::unique_ptr<feuille::RandomSource> random = std::make_unique<feuille::TimeOfDayRandom>(),
+    explicit TFeuille(std::unique_ptr<feuille::RandomSource> random
+        = std::make_unique<feuille::TimeOfDayRandom>(),
         QWidget* parent = nullptr);
     ~TFeuille() override;
 
@@ -70,7 +71,8 @@ private:
     void Button3Click();
     QWidget* control(feuille::TextRef which) const;
     static QString fieldName(feuille::Field f);
-    // Moves to another zoom step, keeping the sheet's point under `anchor` (in the viewport) in place.
+    // Moves to another zoom step, keeping the sheet's point under `anchor` (in the viewport) in
+    // place.
     void zoomTo(int step, QPoint anchor);
     void zoomBy(int steps, QPoint anchor);
 

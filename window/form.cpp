@@ -37,8 +37,8 @@ public:
 
     // The font goes in before the text, so the text is laid out once. A box on a caption's line
     // shows its text on that line.
-    QLineEdit* edit(const QString& name, const QString& accessibleName, std::string_view text, QRect at, Look look,
-        const Caption* line)
+    QLineEdit* edit(const QString& name, const QString& accessibleName, std::string_view text,
+        QRect at, Look look, const Caption* line)
     {
         auto* e = new QLineEdit(content_);
         e->setObjectName(name);
@@ -107,7 +107,9 @@ QString MarkerName(int markerIndex)
 {
     // The sheet numbers its markers in two runs: 68 from Label164, then five from Label238.
     constexpr int kFirstRun = 231 - 164 + 1;
-    return u"Label"_s + QString::number(markerIndex < kFirstRun ? 164 + markerIndex : 238 + markerIndex - kFirstRun);
+    return u"Label"_s
+        + QString::number(
+            markerIndex < kFirstRun ? 164 + markerIndex : 238 + markerIndex - kFirstRun);
 }
 
 Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
@@ -119,8 +121,9 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 
     form.drawButton = new QPushButton(content);
     form.computeButton = new QPushButton(content);
-    const std::array<std::pair<QPushButton*, QRect>, 2> buttons { { { form.drawButton, kDrawButtonBox },
-        { form.computeButton, kComputeButtonBox } } };
+    const std::array<std::pair<QPushButton*, QRect>, 2> buttons {
+        { { form.drawButton, kDrawButtonBox }, { form.computeButton, kComputeButtonBox } }
+    };
     for (const auto& [button, at] : buttons) {
         button->setFont(build.looks().font(Look::HeaderValue));
         button->setGeometry(at);
@@ -172,7 +175,8 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
             build.caption(place.caption);
         const Look look = place.field == Field::Message ? Look::Message : Look::HeaderValue;
         const Caption* line = place.field == Field::Message ? nullptr : &place.caption;
-        QLineEdit* e = build.edit(qs(info.control), qs(info.name), sheet.field(place.field), place.value, look, line);
+        QLineEdit* e = build.edit(
+            qs(info.control), qs(info.name), sheet.field(place.field), place.value, look, line);
         form.fields[static_cast<int>(place.field)] = e;
         chainTabs(lastTab, e);
     }
@@ -190,7 +194,8 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     // Headers of every column, then the lines, column by column in display order.
     for (const SkillColumn& c : kSkillColumns) {
         if (c.header)
-            build.caption({ feuille::GroupHeader(c.group), c.header->x(), c.header->y(), false, Look::GroupHeader });
+            build.caption({ feuille::GroupHeader(c.group), c.header->x(), c.header->y(), false,
+                Look::GroupHeader });
         build.caption({ "Score", c.scoreX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
         build.caption({ "CSB", c.csbX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
     }
@@ -205,15 +210,19 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         build.caption(lineCaption);
 
         const QString number = QString::number(i + 1);
-        const QString scoreName = line.scoreControl.empty() ? u"Score"_s + number : qs(line.scoreControl);
+        const QString scoreName
+            = line.scoreControl.empty() ? u"Score"_s + number : qs(line.scoreControl);
         const QString csbName = line.csbControl.empty() ? u"CSB"_s + number : qs(line.csbControl);
-        form.scores[i] = build.edit(scoreName, caption + u" Score"_s, sheet.score(i), { { c.scoreX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
+        form.scores[i] = build.edit(scoreName, caption + u" Score"_s, sheet.score(i),
+            { { c.scoreX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
         chainTabs(lastTab, form.scores[i]);
-        form.csbs[i] = build.edit(csbName, caption + u" CSB"_s, sheet.csb(i), { { c.csbX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
+        form.csbs[i] = build.edit(csbName, caption + u" CSB"_s, sheet.csb(i),
+            { { c.csbX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
         chainTabs(lastTab, form.csbs[i]);
 
         if (c.markerX != kNoMarker) {
-            QLabel* marker = build.marker(QString::fromStdString(sheet.marker(i)), { { c.markerX, y }, kMarkerBox });
+            QLabel* marker = build.marker(
+                QString::fromStdString(sheet.marker(i)), { { c.markerX, y }, kMarkerBox });
             marker->setObjectName(MarkerName(feuille::MarkerIndex(i)));
             marker->setAccessibleDescription(caption + u" marqueur"_s);
             form.markers[i] = marker;

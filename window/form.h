@@ -48,7 +48,10 @@ struct Form {
     // Where each value box's text sits, for the zoom to place it again.
     std::shared_ptr<ValueLines> lines;
 
-    QRadioButton* button(feuille::Profession p) const { return professions[static_cast<int>(p) - 1]; }
+    QRadioButton* button(feuille::Profession p) const
+    {
+        return professions[static_cast<int>(p) - 1];
+    }
 };
 
 // Fills `content` with the sheet's controls, in tab order, showing the record's texts.

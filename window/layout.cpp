@@ -4,9 +4,9 @@
 
 using feuille::Field;
 using feuille::Profession;
-using feuille::SkillGroup;
 using feuille::RowsCoverTheEnum;
 using feuille::RowsFollowTheEnum;
+using feuille::SkillGroup;
 using feuille::Spin;
 
 namespace {
@@ -14,11 +14,20 @@ namespace {
 constexpr int kAttributeRowY = 128; // first attribute row, 24 pixels apart
 constexpr int kDerivedRowY = 112; // first row of NMA .. PAS and of Bagarre .. Magie
 
-constexpr QRect attributeRow(int x, int row, int w, int h) { return { x, kAttributeRowY + 24 * row, w, h }; }
+constexpr QRect attributeRow(int x, int row, int w, int h)
+{
+    return { x, kAttributeRowY + 24 * row, w, h };
+}
 // The attribute captions end at x 100, 8 pixels below the top of their row.
-constexpr Caption attributeCaption(std::string_view text, int row) { return { text, 100, kAttributeRowY + 8 + 24 * row, true }; }
+constexpr Caption attributeCaption(std::string_view text, int row)
+{
+    return { text, 100, kAttributeRowY + 8 + 24 * row, true };
+}
 constexpr QRect derivedRow(int x, int row, int w) { return { x, kDerivedRowY + 24 * row, w, 24 }; }
-constexpr Caption derivedCaption(std::string_view text, int valueX, int row) { return { text, valueX - 4, kDerivedRowY + 24 * row, true }; }
+constexpr Caption derivedCaption(std::string_view text, int valueX, int row)
+{
+    return { text, valueX - 4, kDerivedRowY + 24 * row, true };
+}
 
 constexpr SpinPlace attributeSpin(Spin s, std::string_view caption, int row)
 {
@@ -76,16 +85,18 @@ constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
     attributeSpin(Spin::Volonte, "VOLONTE", 5),
     { Spin::Karma, { "Points de Karma", 8, 56 }, { 120, 54, 41, 26 } },
 } };
-static_assert(RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin), "one row per spin, in the order of Spin");
+static_assert(
+    RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin), "one row per spin, in the order of Spin");
 
-constexpr std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces = std::to_array<ProfessionPlace>({
-    { Profession::Shugenja, { 0, 0 } },
-    { Profession::Budoka, { 80, 0 } },
-    { Profession::Yakuza, { 152, 0 } },
-    { Profession::Bushi, { 0, 24 } },
-    { Profession::Ninja, { 80, 24 } },
-    { Profession::Gakusho, { 152, 24 } },
-});
+constexpr std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces
+    = std::to_array<ProfessionPlace>({
+        { Profession::Shugenja, { 0, 0 } },
+        { Profession::Budoka, { 80, 0 } },
+        { Profession::Yakuza, { 152, 0 } },
+        { Profession::Bushi, { 0, 24 } },
+        { Profession::Ninja, { 80, 24 } },
+        { Profession::Gakusho, { 152, 24 } },
+    });
 static_assert(RowsCoverTheEnum(kProfessionPlaces, &ProfessionPlace::profession, Profession::Bushi),
     "one place per profession");
 

@@ -68,7 +68,8 @@ constexpr std::array<LookInfo, kLookCount> kLooks { {
     { Look::SkillValue, kBlack, Face::System, false, kWhite },
     { Look::Message, kYellow, Face::SystemSmall, true, kBlue },
 } };
-static_assert(feuille::RowsFollowTheEnum(kLooks, &LookInfo::look), "one row per look, in the order of Look");
+static_assert(
+    feuille::RowsFollowTheEnum(kLooks, &LookInfo::look), "one row per look, in the order of Look");
 
 } // namespace
 
@@ -99,7 +100,10 @@ Looks::Looks(QWidget* content)
     content->setFont(font(Look::SkillValue));
 }
 
-QColor Looks::colour(Look look) const { return QColor::fromRgb(kLooks[static_cast<int>(look)].colour); }
+QColor Looks::colour(Look look) const
+{
+    return QColor::fromRgb(kLooks[static_cast<int>(look)].colour);
+}
 
 void Looks::apply(QWidget* w, Look look) const
 {

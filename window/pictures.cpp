@@ -1,11 +1,11 @@
 #include "pictures.h"
 
 #include <QPainter>
-#include <cmath>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <cmath>
 
 namespace {
 

@@ -70,7 +70,8 @@ SpinEdit::SpinEdit(int lower, int upper, QWidget* parent)
     , upper_(upper)
 {
     // Made with its parent, so it never lays out text in the application's default font.
-    setLineEdit(new UserEditLine(this, [this] { return showing_; }, [this] { reportEdit(); }));
+    setLineEdit(new UserEditLine(
+        this, [this] { return showing_; }, [this] { reportEdit(); }));
     // Every shown text can change which arrows are live, and the value assistive tools read.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         update();
@@ -146,7 +147,8 @@ QValidator::State SpinEdit::validate(QString& input, int&) const
 {
     const QString decimal = locale().decimalPoint();
     for (const QChar c : input) {
-        const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || decimal.contains(c);
+        const bool allowed
+            = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || decimal.contains(c);
         if (!allowed)
             return QValidator::Invalid;
     }

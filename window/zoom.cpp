@@ -23,14 +23,17 @@ void PlaceText(const ValueLine& line, qreal zoom)
         option.frame = spin->hasFrame();
         option.buttonSymbols = spin->buttonSymbols();
         option.subControls = QStyle::SC_All;
-        contents = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        contents = spin->style()->subControlRect(
+            QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
         contents.translate(spin->pos());
         box = spin->geometry();
     } else {
         QStyleOptionFrame option;
         option.initFrom(line.edit);
-        option.lineWidth = line.edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line.edit);
-        contents = line.edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, line.edit);
+        option.lineWidth
+            = line.edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line.edit);
+        contents
+            = line.edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, line.edit);
         contents.translate(line.edit->pos());
         box = line.edit->geometry();
     }
@@ -40,7 +43,8 @@ void PlaceText(const ValueLine& line, qreal zoom)
     const QFontMetricsF metrics(line.edit->font());
     const int lineTop = contents.top() + kLineEditTop;
     int shift = qRound(line.baseline * zoom - (lineTop + metrics.ascent()));
-    shift = std::min(shift, contents.bottom() + 1 - QFontMetrics(line.edit->font()).height() - lineTop);
+    shift = std::min(
+        shift, contents.bottom() + 1 - QFontMetrics(line.edit->font()).height() - lineTop);
     shift = std::max(shift, box.top() - lineTop);
     line.edit->setTextMargins(static_cast<int>(zoom) - kLineEditSide, shift, -kLineEditSide, 0);
 }
@@ -64,7 +68,8 @@ namespace {
 
 void note(FormPlaces& base, QWidget* w)
 {
-    base.places.push_back({ w, w->geometry(), w->testAttribute(Qt::WA_SetFont) ? std::optional(w->font()) : std::nullopt });
+    base.places.push_back({ w, w->geometry(),
+        w->testAttribute(Qt::WA_SetFont) ? std::optional(w->font()) : std::nullopt });
 }
 
 std::shared_ptr<FormPlaces> notePlaces(const Form& form)
@@ -76,7 +81,8 @@ std::shared_ptr<FormPlaces> notePlaces(const Form& form)
     for (QWidget* w : form.content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         note(*base, w);
         // The controls draw their frames, indicators and arrows through the zoom's style.
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+            || qobject_cast<QAbstractButton*>(w))
             w->setStyle(base->style);
         // The markers' layer: its children are placed on the sheet too. The controls' own
         // children (a spin box's line edit) are laid out by their control.
@@ -91,7 +97,8 @@ std::shared_ptr<FormPlaces> notePlaces(const Form& form)
 QRect scaled(const QRect& r, qreal f)
 {
     const int left = qRound(r.x() * f), top = qRound(r.y() * f);
-    return { left, top, qRound((r.x() + r.width()) * f) - left, qRound((r.y() + r.height()) * f) - top };
+    return { left, top, qRound((r.x() + r.width()) * f) - left,
+        qRound((r.y() + r.height()) * f) - top };
 }
 
 QFont scaled(const QFont& font, qreal f)

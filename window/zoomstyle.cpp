@@ -28,7 +28,8 @@ QRect shrunk(const QRect& r, qreal f)
 QRect grown(const QRect& r, qreal f)
 {
     const int left = qRound(r.x() * f), top = qRound(r.y() * f);
-    return { left, top, qRound((r.x() + r.width()) * f) - left, qRound((r.y() + r.height()) * f) - top };
+    return { left, top, qRound((r.x() + r.width()) * f) - left,
+        qRound((r.y() + r.height()) * f) - top };
 }
 
 // The option as the base style would get it at 100 %. Only the option types of the sheet's own
@@ -43,7 +44,8 @@ T shrunkOption(const QStyleOption* option, qreal f)
         small.midLineWidth = shrunk(small.midLineWidth, f);
     }
     if constexpr (std::is_same_v<T, QStyleOptionButton>)
-        small.iconSize = QSize(shrunk(small.iconSize.width(), f), shrunk(small.iconSize.height(), f));
+        small.iconSize
+            = QSize(shrunk(small.iconSize.width(), f), shrunk(small.iconSize.height(), f));
     return small;
 }
 
@@ -55,7 +57,8 @@ ZoomStyle::ZoomStyle(QObject* parent)
     setParent(parent);
 }
 
-int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+int ZoomStyle::pixelMetric(
+    PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     const int value = QProxyStyle::pixelMetric(metric, option, widget);
     return magnifying() && value > 0 ? qRound(value * factor_) : value;
@@ -100,19 +103,24 @@ void ZoomStyle::drawMagnified(const QStyleOption* option, QPainter* painter, Dra
     }
 }
 
-void ZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void ZoomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+    QPainter* painter, const QWidget* widget) const
 {
-    auto draw = [&](const QStyleOption* o, QPainter* p) { QProxyStyle::drawPrimitive(element, o, p, widget); };
+    auto draw = [&](const QStyleOption* o, QPainter* p) {
+        QProxyStyle::drawPrimitive(element, o, p, widget);
+    };
     if (magnifying())
         drawMagnified(option, painter, draw);
     else
         draw(option, painter);
 }
 
-void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+    QPainter* painter, const QWidget* widget) const
 {
     auto draw = [&](const QStyleOption* o, QPainter* p) {
-        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, widget);
+        QProxyStyle::drawComplexControl(
+            control, static_cast<const QStyleOptionComplex*>(o), p, widget);
     };
     if (magnifying() && control == CC_SpinBox)
         drawMagnified(option, painter, draw);
@@ -120,7 +128,8 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         draw(option, painter);
 }
 
-QRect ZoomStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part, const QWidget* widget) const
+QRect ZoomStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+    SubControl part, const QWidget* widget) const
 {
     if (!magnifying() || control != CC_SpinBox || option->type != QStyleOption::SO_SpinBox)
         return QProxyStyle::subControlRect(control, option, part, widget);

@@ -39,7 +39,10 @@ constexpr std::array<std::array<int, kAttributeCount>, 2> kCharacters { {
 
 struct Recorder final : SheetListener {
     std::vector<std::pair<TextRef, std::string>> texts;
-    void textChanged(TextRef which, const std::string& text) override { texts.emplace_back(which, text); }
+    void textChanged(TextRef which, const std::string& text) override
+    {
+        texts.emplace_back(which, text);
+    }
     void professionChanged(Profession) override { }
 };
 
@@ -104,7 +107,10 @@ public:
 
 private:
     template <typename T>
-    T* find(const QString& name) const { return window_.findChild<T*>(name); }
+    T* find(const QString& name) const
+    {
+        return window_.findChild<T*>(name);
+    }
 
     void type(const QString& spin, const QString& text)
     {
@@ -130,11 +136,13 @@ private:
             return find<QWidget>(qs(kFields[ref.index].control));
         case TextRef::Kind::Score: {
             const SkillLineInfo& l = kSkillLines[ref.index];
-            return find<QWidget>(l.scoreControl.empty() ? u"Score%1"_s.arg(ref.index + 1) : qs(l.scoreControl));
+            return find<QWidget>(
+                l.scoreControl.empty() ? u"Score%1"_s.arg(ref.index + 1) : qs(l.scoreControl));
         }
         case TextRef::Kind::Csb: {
             const SkillLineInfo& l = kSkillLines[ref.index];
-            return find<QWidget>(l.csbControl.empty() ? u"CSB%1"_s.arg(ref.index + 1) : qs(l.csbControl));
+            return find<QWidget>(
+                l.csbControl.empty() ? u"CSB%1"_s.arg(ref.index + 1) : qs(l.csbControl));
         }
         case TextRef::Kind::Marker:
             return find<QWidget>(MarkerName(MarkerIndex(ref.index)));
@@ -165,16 +173,33 @@ void alternate(benchmark::State& state, Timed timed)
         bench->setCharacter(c);
         const auto start = std::chrono::steady_clock::now();
         timed(c);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["texts"] = static_cast<double>(bench->writes(0) + bench->writes(1)) / 2;
 }
 
-void BM_ClickCompute(benchmark::State& state) { alternate(state, [](int) { bench->click(); }); }
-void BM_SameTextsNoRule(benchmark::State& state) { alternate(state, [](int c) { bench->setTexts(c); }); }
+void BM_ClickCompute(benchmark::State& state)
+{
+    alternate(state, [](int) { bench->click(); });
+}
+void BM_SameTextsNoRule(benchmark::State& state)
+{
+    alternate(state, [](int c) { bench->setTexts(c); });
+}
 
-BENCHMARK(BM_ClickCompute)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(400)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_SameTextsNoRule)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(400)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_ClickCompute)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_SameTextsNoRule)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 } // namespace
 

@@ -75,10 +75,13 @@ int main()
     }
     const double bareMs = median(ms[0]), sheetMs = median(ms[1]);
     const long bareRss = median(rss[0]), sheetRss = median(rss[1]);
-    std::printf("Start-up to the first painted frame, whole process, median of %d runs each (offscreen)\n", kRuns);
+    std::printf(
+        "Start-up to the first painted frame, whole process, median of %d runs each (offscreen)\n",
+        kRuns);
     std::printf("  bare one-label window: %7.1f ms   max RSS %6ld KiB\n", bareMs, bareRss);
     std::printf("  the sheet (TFeuille):  %7.1f ms   max RSS %6ld KiB\n", sheetMs, sheetRss);
     std::printf("  time ratio   %.2fx (goal <= 2.00x)\n", sheetMs / bareMs);
-    std::printf("  memory ratio %.2fx (goal <= 1.30x)\n", static_cast<double>(sheetRss) / static_cast<double>(bareRss));
+    std::printf("  memory ratio %.2fx (goal <= 1.30x)\n",
+        static_cast<double>(sheetRss) / static_cast<double>(bareRss));
     return 0;
 }

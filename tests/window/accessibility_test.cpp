@@ -83,7 +83,10 @@ void AccessibilityTest::cleanup()
     window_ = nullptr;
 }
 
-QWidget* AccessibilityTest::control(const QString& name) const { return ControlNamed(window_, name); }
+QWidget* AccessibilityTest::control(const QString& name) const
+{
+    return ControlNamed(window_, name);
+}
 
 QAccessibleInterface* AccessibilityTest::accessible(const QString& name) const
 {
@@ -104,7 +107,8 @@ QString AccessibilityTest::shown(const QString& name) const
 QString AccessibilityTest::announced() const
 {
     QAccessibleInterface* a = accessible(u"Annonce"_s);
-    return a->role() == QAccessible::Notification ? a->text(QAccessible::Name) : u"(not a notification)"_s;
+    return a->role() == QAccessible::Notification ? a->text(QAccessible::Name)
+                                                  : u"(not a notification)"_s;
 }
 
 // Texts set from outside an event are taken once control is back in the event loop.
@@ -131,7 +135,8 @@ void AccessibilityTest::play(const QStringList& steps)
         QAccessibleEditableTextInterface* edit = accessible(name)->editableTextInterface();
         QVERIFY2(edit, qPrintable(name));
         if (action == u"set") // what the accessibility bus's SetTextContents does
-            edit->replaceText(0, accessible(name)->textInterface()->characterCount(), words.mid(2).join(u' '));
+            edit->replaceText(
+                0, accessible(name)->textInterface()->characterCount(), words.mid(2).join(u' '));
         else if (action == u"insert")
             edit->insertText(words.at(2).toInt(), words.mid(3).join(u' '));
         else if (action == u"delete")
@@ -148,18 +153,21 @@ void AccessibilityTest::textsSetFromOutside_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("karma set: the pool follows")
-        << QStringList { u"click RadioButton1"_s, u"set SpinEdit7 12"_s } << QStringList { u"SpinEdit7=12"_s, u"Edit2=107"_s };
-    QTest::newRow("karma edited in place: the pool follows each edit")
-        << QStringList { u"click RadioButton1"_s, u"insert SpinEdit7 0 12"_s, u"delete SpinEdit7 1 3"_s }
-        << QStringList { u"SpinEdit7=1"_s, u"Edit2=96"_s };
+    QTest::newRow("karma set: the pool follows") << QStringList { u"click RadioButton1"_s,
+        u"set SpinEdit7 12"_s } << QStringList { u"SpinEdit7=12"_s, u"Edit2=107"_s };
+    QTest::newRow("karma edited in place: the pool follows each edit") << QStringList {
+        u"click RadioButton1"_s, u"insert SpinEdit7 0 12"_s, u"delete SpinEdit7 1 3"_s
+    } << QStringList { u"SpinEdit7=1"_s, u"Edit2=96"_s };
     QTest::newRow("FORCE set within the pool: TOTAL follows")
-        << QStringList { u"click RadioButton5"_s, u"set SpinEdit6 30"_s } << QStringList { u"SpinEdit6=30"_s, u"Edit183=30"_s };
+        << QStringList { u"click RadioButton5"_s, u"set SpinEdit6 30"_s }
+        << QStringList { u"SpinEdit6=30"_s, u"Edit183=30"_s };
     QTest::newRow("FORCE set past the pool: stepped back")
         << QStringList { u"set SpinEdit6 5"_s }
-        << QStringList { u"SpinEdit6=0"_s, u"Edit183=0"_s, u"Edit194=Vous ne pouvez pas dépasser 0"_s };
+        << QStringList { u"SpinEdit6=0"_s, u"Edit183=0"_s,
+               u"Edit194=Vous ne pouvez pas dépasser 0"_s };
     QTest::newRow("a spin text out of the bounds stays until the box is left")
-        << QStringList { u"click RadioButton5"_s, u"set SpinEdit5 55"_s } << QStringList { u"SpinEdit5=55"_s, u"Edit183=55"_s };
+        << QStringList { u"click RadioButton5"_s, u"set SpinEdit5 55"_s }
+        << QStringList { u"SpinEdit5=55"_s, u"Edit183=55"_s };
     QTest::newRow("letters set into a spin box are taken back")
         << QStringList { u"click RadioButton5"_s, u"set SpinEdit6 7"_s, u"insert SpinEdit6 1 x"_s }
         << QStringList { u"SpinEdit6=7"_s, u"Edit183=7"_s };
@@ -239,15 +247,18 @@ void AccessibilityTest::announcements_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("the guard's refusal") << 12 << QStringList { u"set SpinEdit6 5"_s } << u"Vous ne pouvez pas dépasser 0"_s;
+    QTest::newRow("the guard's refusal")
+        << 12 << QStringList { u"set SpinEdit6 5"_s } << u"Vous ne pouvez pas dépasser 0"_s;
     QTest::newRow("the draw") << 12 << QStringList { u"click Button3"_s }
                               << u"Caste de naissance : Samouraï, Rang : Moyen, Age : 18."_s;
-    QTest::newRow("the refused Ninja") << 12 << QStringList { u"click Button3"_s, u"click RadioButton6"_s }
-                                       << qs(kNinjaRefused);
-    QTest::newRow("compute without a caste") << 12 << QStringList { u"click Button1"_s }
-                                             << u"Tirez la caste de votre personnage avant tout !"_s;
-    QTest::newRow("compute with points left") << 12 << QStringList { u"click Button3"_s, u"click RadioButton1"_s, u"click Button1"_s }
-                                              << u"Vous n'avez pas réparti tous vos points !!!"_s;
+    QTest::newRow("the refused Ninja")
+        << 12 << QStringList { u"click Button3"_s, u"click RadioButton6"_s } << qs(kNinjaRefused);
+    QTest::newRow("compute without a caste")
+        << 12 << QStringList { u"click Button1"_s }
+        << u"Tirez la caste de votre personnage avant tout !"_s;
+    QTest::newRow("compute with points left")
+        << 12 << QStringList { u"click Button3"_s, u"click RadioButton1"_s, u"click Button1"_s }
+        << u"Vous n'avez pas réparti tous vos points !!!"_s;
 }
 
 void AccessibilityTest::announcements()

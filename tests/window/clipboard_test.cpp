@@ -67,7 +67,10 @@ private slots:
 private:
     QWidget* control(const QString& name) const;
     void type(const QString& name, const QString& text);
-    QString expected() const { return QString::fromStdString(feuille::SheetText(window_->sheet())); }
+    QString expected() const
+    {
+        return QString::fromStdString(feuille::SheetText(window_->sheet()));
+    }
 
     TFeuille* window_ = nullptr;
 };
@@ -104,7 +107,8 @@ void ClipboardTest::copiesTheWorkedBushi()
     QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
     type(u"SpinEdit7"_s, QString::number(worked::kKarma));
     QTest::mouseClick(control(u"RadioButton1"_s), Qt::LeftButton);
-    const QStringList attributes { u"SpinEdit6"_s, u"SpinEdit5"_s, u"SpinEdit4"_s, u"SpinEdit3"_s, u"SpinEdit2"_s, u"SpinEdit1"_s };
+    const QStringList attributes { u"SpinEdit6"_s, u"SpinEdit5"_s, u"SpinEdit4"_s, u"SpinEdit3"_s,
+        u"SpinEdit2"_s, u"SpinEdit1"_s };
     for (int a = 0; a < attributes.size(); ++a)
         type(attributes[a], QString::number(worked::kAttributes[static_cast<std::size_t>(a)]));
     QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
@@ -112,7 +116,8 @@ void ClipboardTest::copiesTheWorkedBushi()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, kCtrlShift);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasText());
-    QCOMPARE(data->data(u"text/plain"_s), QByteArray(worked::kBushiText.data(), static_cast<qsizetype>(worked::kBushiText.size())));
+    QCOMPARE(data->data(u"text/plain"_s),
+        QByteArray(worked::kBushiText.data(), static_cast<qsizetype>(worked::kBushiText.size())));
 }
 
 void ClipboardTest::keepsFocusAndSelection_data()
@@ -182,12 +187,14 @@ void ClipboardTest::worksFromEveryControl()
         QCOMPARE(QApplication::focusWidget(), w);
     }
     // The buttons, the spin boxes, the profession buttons and every field and skill box.
-    QCOMPARE(controls, 2 + feuille::kSpinCount + 6 + feuille::kFieldCount + 2 * feuille::kSkillLineCount);
+    QCOMPARE(controls,
+        2 + feuille::kSpinCount + 6 + feuille::kFieldCount + 2 * feuille::kSkillLineCount);
 }
 
 void ClipboardTest::saidInTheAccessibleDescription()
 {
-    QVERIFY2(window_->accessibleDescription().contains(u"Ctrl+Maj+C"_s), qPrintable(window_->accessibleDescription()));
+    QVERIFY2(window_->accessibleDescription().contains(u"Ctrl+Maj+C"_s),
+        qPrintable(window_->accessibleDescription()));
 }
 
 QTEST_MAIN(ClipboardTest)

@@ -2,8 +2,8 @@
 // at the height the layout gives it, every caption clear of the controls and of the other
 // captions, the widest text the rules can write into each box whole inside it, and each value on
 // its caption's baseline; at 100 % and zoomed with the zoom keys.
-#include "feuille.h"
 #include "captions.h"
+#include "feuille.h"
 #include "looks.h"
 #include "spinedit.h"
 
@@ -60,7 +60,10 @@ QString controlOf(TextRef which)
 
 struct Recorder final : SheetListener {
     std::map<QString, std::set<QString>> texts;
-    void textChanged(TextRef which, const std::string& text) override { texts[controlOf(which)].insert(QString::fromStdString(text)); }
+    void textChanged(TextRef which, const std::string& text) override
+    {
+        texts[controlOf(which)].insert(QString::fromStdString(text));
+    }
     void professionChanged(Profession) override { }
 };
 
@@ -79,7 +82,8 @@ std::vector<Attributes> extremeCharacters()
     }
     for (const SkillLineInfo& line : kSkillLines) {
         std::array<int, kAttributeCount> order { 0, 1, 2, 3, 4, 5 };
-        std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return line.formula.weight[x] > line.formula.weight[y]; });
+        std::stable_sort(order.begin(), order.end(),
+            [&](int x, int y) { return line.formula.weight[x] > line.formula.weight[y]; });
         Attributes most {};
         int left = 150;
         for (int a : order) {
@@ -120,7 +124,8 @@ void play(Recorder& recorder, FixedDraw& random, int p, const Attributes& charac
     sheet.writeSpin(Spin::Karma, 50);
     // The largest values first, so that the pool takes them whole.
     std::array<int, kAttributeCount> order { 0, 1, 2, 3, 4, 5 };
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return character[x] > character[y]; });
+    std::stable_sort(
+        order.begin(), order.end(), [&](int x, int y) { return character[x] > character[y]; });
     for (int a : order)
         sheet.writeSpin(SpinOf(static_cast<Attribute>(a)), character[a]);
     ComputeSheet(sheet);
@@ -134,7 +139,8 @@ std::map<QString, std::set<QString>> ruleTexts()
     Recorder recorder;
     const CharacterSheet start(SpinChange);
     for (int f = 0; f < kFieldCount; ++f)
-        recorder.texts[qs(kFields[f].control)].insert(QString::fromStdString(start.field(static_cast<Field>(f))));
+        recorder.texts[qs(kFields[f].control)].insert(
+            QString::fromStdString(start.field(static_cast<Field>(f))));
 
     const std::vector<Attributes> characters = extremeCharacters();
     std::set<std::tuple<std::string, std::int64_t, int>> castesSeen;
@@ -163,17 +169,26 @@ std::map<QString, std::set<QString>> ruleTexts()
 // ---- Measuring. ----
 
 // The pixels a text covers.
-QRect covered(const QRectF& r) { return QRect(QPoint(qFloor(r.left()), qFloor(r.top())), QPoint(qCeil(r.right()) - 1, qCeil(r.bottom()) - 1)); }
+QRect covered(const QRectF& r)
+{
+    return QRect(QPoint(qFloor(r.left()), qFloor(r.top())),
+        QPoint(qCeil(r.right()) - 1, qCeil(r.bottom()) - 1));
+}
 
 // Where a text laid out in `laidOut` shows: across, its advance and its ink alike; up and down,
 // its ink (a line's ascent holds room above the tallest letters that paints nothing).
 QRectF extentOf(const QFontMetricsF& metrics, const QRectF& laidOut, const QString& text)
 {
-    const QRectF ink = metrics.tightBoundingRect(text).translated(laidOut.left(), laidOut.top() + metrics.ascent());
-    return QRectF(QPointF(std::min(ink.left(), laidOut.left()), ink.top()), QPointF(std::max(ink.right(), laidOut.right()), ink.bottom()));
+    const QRectF ink = metrics.tightBoundingRect(text).translated(
+        laidOut.left(), laidOut.top() + metrics.ascent());
+    return QRectF(QPointF(std::min(ink.left(), laidOut.left()), ink.top()),
+        QPointF(std::max(ink.right(), laidOut.right()), ink.bottom()));
 }
 
-QRectF times(const QRectF& r, qreal f) { return { r.x() * f, r.y() * f, r.width() * f, r.height() * f }; }
+QRectF times(const QRectF& r, qreal f)
+{
+    return { r.x() * f, r.y() * f, r.width() * f, r.height() * f };
+}
 
 // A text on the sheet: a static caption or a radio button's own, in pixels of the content.
 struct ShownText {
@@ -189,7 +204,8 @@ QRect textArea(const QLineEdit* e, QRect* inside = nullptr)
 {
     QStyleOptionFrame option;
     option.initFrom(e);
-    option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+    option.lineWidth
+        = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
     const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
     if (inside)
         *inside = contents;
@@ -258,10 +274,19 @@ void LooksTest::initTestCase()
     // The texts the sheet is known for reach their boxes: a three-digit score, a signed bonus,
     // the damage dice, the "not applicable" mark, the rank's start text and every caste.
     const QList<std::pair<QString, QString>> known {
-        { u"Score13"_s, u"120"_s }, { u"Edit3"_s, u"+1"_s }, { u"Edit22"_s, u"D6"_s }, { u"Edit22"_s, u"D10"_s },
-        { u"Edit29"_s, u"-"_s }, { u"EditRang"_s, u"???"_s }, { u"EditCaste"_s, u"Samouraï en Service"_s },
-        { u"EditCaste"_s, u"Samouraï"_s }, { u"EditCaste"_s, u"Ronin"_s }, { u"EditCaste"_s, u"Heimin"_s },
-        { u"EditCaste"_s, u"Artisan"_s }, { u"EditCaste"_s, u"Marchand"_s }, { u"EditCaste"_s, u"Eta (Ninja?)"_s },
+        { u"Score13"_s, u"120"_s },
+        { u"Edit3"_s, u"+1"_s },
+        { u"Edit22"_s, u"D6"_s },
+        { u"Edit22"_s, u"D10"_s },
+        { u"Edit29"_s, u"-"_s },
+        { u"EditRang"_s, u"???"_s },
+        { u"EditCaste"_s, u"Samouraï en Service"_s },
+        { u"EditCaste"_s, u"Samouraï"_s },
+        { u"EditCaste"_s, u"Ronin"_s },
+        { u"EditCaste"_s, u"Heimin"_s },
+        { u"EditCaste"_s, u"Artisan"_s },
+        { u"EditCaste"_s, u"Marchand"_s },
+        { u"EditCaste"_s, u"Eta (Ninja?)"_s },
     };
     for (const auto& [box, text] : known)
         QVERIFY2(ruleTexts_[box].contains(text), qPrintable(box + u' ' + text));
@@ -311,11 +336,14 @@ std::vector<ShownText> LooksTest::shownTexts() const
         QStyleOptionButton option;
         option.initFrom(radio);
         option.text = radio->text();
-        const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        const QRect contents
+            = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
         const QFontMetricsF metrics(radio->font());
-        const QRectF laidOut = metrics.boundingRect(QRectF(contents), Qt::AlignLeft | Qt::AlignVCenter, radio->text());
+        const QRectF laidOut = metrics.boundingRect(
+            QRectF(contents), Qt::AlignLeft | Qt::AlignVCenter, radio->text());
         const QRectF extent = extentOf(metrics, laidOut, radio->text()).translated(radio->pos());
-        out.push_back({ radio->text(), covered(extent), laidOut.top() + metrics.ascent() + radio->y(), radio });
+        out.push_back({ radio->text(), covered(extent),
+            laidOut.top() + metrics.ascent() + radio->y(), radio });
     }
     return out;
 }
@@ -385,7 +413,8 @@ void LooksTest::fontHeights()
     QFETCH(bool, bold);
     QFont font;
     const std::vector<PaintedCaption> captions = PaintedCaptions(content());
-    const auto caption = std::find_if(captions.begin(), captions.end(), [&](const PaintedCaption& c) { return c.text == text; });
+    const auto caption = std::find_if(
+        captions.begin(), captions.end(), [&](const PaintedCaption& c) { return c.text == text; });
     if (caption != captions.end())
         font = caption->font;
     else if (text == window_->objectName())
@@ -402,7 +431,8 @@ void LooksTest::fontHeights()
     };
     const int em = font.pixelSize();
     const qreal off = std::abs(heightAt(em) - height);
-    QVERIFY2(off <= std::abs(heightAt(em - 1) - height) && off <= std::abs(heightAt(em + 1) - height),
+    QVERIFY2(
+        off <= std::abs(heightAt(em - 1) - height) && off <= std::abs(heightAt(em + 1) - height),
         qPrintable(u"%1 px em: %2 px high"_s.arg(em).arg(heightAt(em))));
 }
 
@@ -422,7 +452,8 @@ void LooksTest::errorBoxFont()
             return;
         poll.stop();
         const QList<QLabel*> labels = box->findChildren<QLabel*>();
-        const auto sentence = std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return l->text().contains(u"12a"_s); });
+        const auto sentence = std::find_if(
+            labels.begin(), labels.end(), [](QLabel* l) { return l->text().contains(u"12a"_s); });
         if (sentence != labels.end())
             shown = (*sentence)->font();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -449,17 +480,22 @@ void LooksTest::captionsClear()
             if (w == t.owner)
                 continue;
             const QRect at(w->mapTo(content(), QPoint()), w->size());
-            QVERIFY2(!at.intersects(t.covers), qPrintable(u"\"%1\" reaches into %2"_s.arg(t.text, w->objectName())));
+            QVERIFY2(!at.intersects(t.covers),
+                qPrintable(u"\"%1\" reaches into %2"_s.arg(t.text, w->objectName())));
             const bool beside = at.top() <= t.covers.bottom() && at.bottom() >= t.covers.top();
-            if (beside && at.left() > t.covers.left() && (!next || at.left() < next->mapTo(content(), QPoint()).x()))
+            if (beside && at.left() > t.covers.left()
+                && (!next || at.left() < next->mapTo(content(), QPoint()).x()))
                 next = w;
         }
         if (next) {
             const int free = next->mapTo(content(), QPoint()).x() - (t.covers.right() + 1);
-            QVERIFY2(free >= 1, qPrintable(u"\"%1\" leaves %2 px before %3"_s.arg(t.text).arg(free).arg(next->objectName())));
+            QVERIFY2(free >= 1,
+                qPrintable(u"\"%1\" leaves %2 px before %3"_s.arg(t.text).arg(free).arg(
+                    next->objectName())));
         }
         for (const ShownText& other : texts)
-            QVERIFY2(&other == &t || !other.covers.intersects(t.covers), qPrintable(u"\"%1\" reaches into \"%2\""_s.arg(t.text, other.text)));
+            QVERIFY2(&other == &t || !other.covers.intersects(t.covers),
+                qPrintable(u"\"%1\" reaches into \"%2\""_s.arg(t.text, other.text)));
     }
 }
 
@@ -477,19 +513,24 @@ void LooksTest::textsFit()
         std::set<QString> candidates = ruleTexts_[name];
         candidates.insert(e->text());
         const QFontMetricsF metrics(e->font());
-        const QString widest = *std::max_element(candidates.begin(), candidates.end(),
-            [&](const QString& a, const QString& b) { return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b); });
+        const QString widest = *std::max_element(
+            candidates.begin(), candidates.end(), [&](const QString& a, const QString& b) {
+                return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+            });
         QRect inside;
         const QRect area = textArea(e, &inside);
         const qreal room = area.right() + 1 - (area.left() + metrics.horizontalAdvance(widest));
-        QVERIFY2(area.left() >= inside.left() && area.right() <= inside.right(), qPrintable(name + u": the text area leaves the frame"_s));
-        QVERIFY2(room >= 0, qPrintable(u"%1: \"%2\" %3 px too wide"_s.arg(name, widest).arg(-room)));
+        QVERIFY2(area.left() >= inside.left() && area.right() <= inside.right(),
+            qPrintable(name + u": the text area leaves the frame"_s));
+        QVERIFY2(
+            room >= 0, qPrintable(u"%1: \"%2\" %3 px too wide"_s.arg(name, widest).arg(-room)));
         QVERIFY2(showsWhole(e, widest), qPrintable(u"%1 scrolls \"%2\""_s.arg(name, widest)));
         // Up and down, every one of the texts stays inside the frame too.
         const qreal baseline = area.top() + 1 + metrics.ascent();
         for (const QString& text : candidates) {
             const QRectF ink = metrics.tightBoundingRect(text).translated(0, baseline);
-            QVERIFY2(text.isEmpty() || (ink.top() >= inside.top() && ink.bottom() <= inside.bottom() + 1),
+            QVERIFY2(text.isEmpty()
+                    || (ink.top() >= inside.top() && ink.bottom() <= inside.bottom() + 1),
                 qPrintable(u"%1: \"%2\" leaves the frame"_s.arg(name, text)));
         }
         ++measured;
@@ -500,8 +541,11 @@ void LooksTest::textsFit()
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        QVERIFY2(QFontMetricsF(button->font()).horizontalAdvance(button->text()) <= contents.width(), qPrintable(button->objectName()));
+        const QRect contents
+            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY2(
+            QFontMetricsF(button->font()).horizontalAdvance(button->text()) <= contents.width(),
+            qPrintable(button->objectName()));
     }
     for (const ShownText& t : shownTexts())
         if (t.owner)
@@ -509,7 +553,8 @@ void LooksTest::textsFit()
     for (const QLabel* marker : content()->findChildren<QLabel*>()) {
         const QFontMetricsF metrics(marker->font());
         for (const QString& text : ruleTexts_[marker->objectName()])
-            QVERIFY2(metrics.horizontalAdvance(text) <= marker->width(), qPrintable(marker->objectName() + u' ' + text));
+            QVERIFY2(metrics.horizontalAdvance(text) <= marker->width(),
+                qPrintable(marker->objectName() + u' ' + text));
     }
 }
 
@@ -528,10 +573,12 @@ void LooksTest::baselines()
         const ShownText* caption = nullptr;
         int bestShare = 0;
         for (const ShownText& t : texts) {
-            const int share = std::min(box.bottom(), t.covers.bottom()) - std::max(box.top(), t.covers.top()) + 1;
+            const int share = std::min(box.bottom(), t.covers.bottom())
+                - std::max(box.top(), t.covers.top()) + 1;
             if (t.owner || t.covers.right() >= box.left() || share <= 0)
                 continue;
-            if (share > bestShare || (share == bestShare && t.covers.right() > caption->covers.right())) {
+            if (share > bestShare
+                || (share == bestShare && t.covers.right() > caption->covers.right())) {
                 caption = &t;
                 bestShare = share;
             }
@@ -545,10 +592,14 @@ void LooksTest::baselines()
         // text on the whole pixel nearest its baseline.
         e->grab();
         const QRect cursor = e->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int baseline = qRound(e->mapTo(content(), cursor.topLeft()).y() + QFontMetricsF(e->font()).ascent());
+        const int baseline
+            = qRound(e->mapTo(content(), cursor.topLeft()).y() + QFontMetricsF(e->font()).ascent());
         const int captionBaseline = qRound(caption->baseline);
         QVERIFY2(std::abs(baseline - captionBaseline) <= 2,
-            qPrintable(u"%1 at %2, \"%3\" at %4"_s.arg(nameOf(e)).arg(baseline).arg(caption->text).arg(captionBaseline)));
+            qPrintable(u"%1 at %2, \"%3\" at %4"_s.arg(nameOf(e))
+                           .arg(baseline)
+                           .arg(caption->text)
+                           .arg(captionBaseline)));
     }
     QCOMPARE(paired, kFieldCount - 1 + 2 * kSkillLineCount + kSpinCount);
 }
@@ -579,7 +630,8 @@ Parts partsOf(QWidget* content)
     auto* radio = content->findChild<QRadioButton*>(u"RadioButton2"_s);
     QStyleOptionButton radioOption;
     radioOption.initFrom(radio);
-    const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &radioOption, radio);
+    const QRect indicator
+        = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &radioOption, radio);
     QImage picture = radio->grab().toImage();
     parts.indicator = inkIn(picture, indicator, picture.pixel(0, picture.height() - 1)).size();
 
@@ -612,9 +664,15 @@ void LooksTest::styleParts()
     QVERIFY(!at100.indicator.isEmpty() && !at100.arrow.isEmpty() && at100.frame > 0);
     zoomTo(200);
     const Parts at200 = partsOf(content());
-    auto twice = [](QSize a, QSize b) { return std::abs(b.width() - 2 * a.width()) <= 1 && std::abs(b.height() - 2 * a.height()) <= 1; };
-    QVERIFY2(twice(at100.indicator, at200.indicator), qPrintable(u"dot %1 px, then %2 px"_s.arg(at100.indicator.width()).arg(at200.indicator.width())));
-    QVERIFY2(twice(at100.arrow, at200.arrow), qPrintable(u"arrow %1 px, then %2 px"_s.arg(at100.arrow.width()).arg(at200.arrow.width())));
+    auto twice = [](QSize a, QSize b) {
+        return std::abs(b.width() - 2 * a.width()) <= 1
+            && std::abs(b.height() - 2 * a.height()) <= 1;
+    };
+    QVERIFY2(twice(at100.indicator, at200.indicator),
+        qPrintable(
+            u"dot %1 px, then %2 px"_s.arg(at100.indicator.width()).arg(at200.indicator.width())));
+    QVERIFY2(twice(at100.arrow, at200.arrow),
+        qPrintable(u"arrow %1 px, then %2 px"_s.arg(at100.arrow.width()).arg(at200.arrow.width())));
     QCOMPARE(at200.frame, 2 * at100.frame);
 
     // The whole doubled arrow takes clicks: near its left edge, where the arrow of 100 % at the

@@ -56,10 +56,14 @@ private slots:
 
 private:
     QWidget* control(const QString& name) const;
-    QString text(const QString& name) const { return static_cast<QLineEdit*>(control(name))->text(); }
+    QString text(const QString& name) const
+    {
+        return static_cast<QLineEdit*>(control(name))->text();
+    }
     // Puts `total` into TOTAL as a user would (pasted), clicks compute and returns what the box
     // showed; `inBox` runs while it is open.
-    QMessageBox* computeWithTotal(const QString& total, const std::function<void(QMessageBox*)>& inBox);
+    QMessageBox* computeWithTotal(
+        const QString& total, const std::function<void(QMessageBox*)>& inBox);
 
     TFeuille* window_ = nullptr;
     FixedDraw* random_ = nullptr;
@@ -83,7 +87,8 @@ void RobustnessTest::cleanup()
 
 QWidget* RobustnessTest::control(const QString& name) const { return ControlNamed(window_, name); }
 
-QMessageBox* RobustnessTest::computeWithTotal(const QString& total, const std::function<void(QMessageBox*)>& inBox)
+QMessageBox* RobustnessTest::computeWithTotal(
+    const QString& total, const std::function<void(QMessageBox*)>& inBox)
 {
     QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
     QApplication::clipboard()->setText(total);
@@ -120,7 +125,8 @@ void RobustnessTest::pressesWhileTheBoxIsOpen()
     computeWithTotal(u"x"_s, [&](QMessageBox*) {
         random_->roll = 90; // a new draw would show "Eta (Ninja?)"
         for (const QString& name : { u"Button1"_s, u"Button3"_s }) {
-            QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(control(name))->actionInterface();
+            QAccessibleActionInterface* actions
+                = QAccessible::queryAccessibleInterface(control(name))->actionInterface();
             QVERIFY(actions);
             for (int i = 0; i < 20; ++i)
                 actions->doAction(QAccessibleActionInterface::pressAction());
@@ -174,7 +180,11 @@ void RobustnessTest::longTextFitsTheScreen()
             screen = b->screen()->availableGeometry();
             shown = b->text();
         });
-        QVERIFY2(screen.contains(box), qPrintable(u"box %1x%2 on a screen of %3x%4"_s.arg(box.width()).arg(box.height()).arg(screen.width()).arg(screen.height())));
+        QVERIFY2(screen.contains(box),
+            qPrintable(u"box %1x%2 on a screen of %3x%4"_s.arg(box.width())
+                           .arg(box.height())
+                           .arg(screen.width())
+                           .arg(screen.height())));
         QVERIFY(shown.startsWith(u"'"_s + total.left(20)));
         QVERIFY(shown.endsWith(total.right(5) + u"' n'est pas une valeur entière correcte."_s));
         QVERIFY(shown.contains(u'…'));
@@ -212,7 +222,11 @@ void RobustnessTest::reverseOptionKeepsTheLayout()
         for (int x = 0; x < rightToLeft.width(); ++x)
             if (rightToLeft.pixel(x, y) != leftToRight.pixel(x, y))
                 differs |= QRect(x, y, 1, 1);
-    QVERIFY2(differs.isNull(), qPrintable(u"the sheet under -reverse differs in %1,%2 %3x%4"_s.arg(differs.x()).arg(differs.y()).arg(differs.width()).arg(differs.height())));
+    QVERIFY2(differs.isNull(),
+        qPrintable(u"the sheet under -reverse differs in %1,%2 %3x%4"_s.arg(differs.x())
+                       .arg(differs.y())
+                       .arg(differs.width())
+                       .arg(differs.height())));
 }
 
 // A refused Ninja checks the earlier button again; the focus must go back to it, or the arrow

@@ -37,12 +37,13 @@ using namespace feuille::testing;
 namespace {
 
 // Texts typed into spin boxes and fields, good and bad alike, markup too.
-const QStringList kTypedTexts { u"55"_s, u"-3"_s, u"3.5"_s, u"2147483648"_s, u"$1F"_s, u"abc"_s, u""_s, u"07"_s,
-    u"+7"_s, u" 5"_s, u"5 "_s, u"-"_s, u"12"_s, u"40"_s, u"0"_s, u"99999999999"_s, u"1,5"_s, u"<b>5</b>"_s,
-    u"<img src=x>"_s, u"1<2"_s, u"&amp;"_s };
+const QStringList kTypedTexts { u"55"_s, u"-3"_s, u"3.5"_s, u"2147483648"_s, u"$1F"_s, u"abc"_s,
+    u""_s, u"07"_s, u"+7"_s, u" 5"_s, u"5 "_s, u"-"_s, u"12"_s, u"40"_s, u"0"_s, u"99999999999"_s,
+    u"1,5"_s, u"<b>5</b>"_s, u"<img src=x>"_s, u"1<2"_s, u"&amp;"_s };
 // TOTAL texts the computation cannot read: each opens the error box.
-const QStringList kBadTotals { u"12a"_s, u""_s, u"abc"_s, u"3.5"_s, u"-"_s, u"$"_s, u"2147483648"_s, u"5 "_s, u" "_s,
-    u"<b>105</b>"_s, u"<a href=\"file:///etc/hostname\">105</a>"_s, u"<table><tr><td>1"_s, u"&lt;"_s };
+const QStringList kBadTotals { u"12a"_s, u""_s, u"abc"_s, u"3.5"_s, u"-"_s, u"$"_s, u"2147483648"_s,
+    u"5 "_s, u" "_s, u"<b>105</b>"_s, u"<a href=\"file:///etc/hostname\">105</a>"_s,
+    u"<table><tr><td>1"_s, u"&lt;"_s };
 // Printable keys: digits, signs, separators, letters and a non-ASCII one.
 const QString kPrintable = u"0123456789+-.,$ aAzxF\u00e9"_s;
 
@@ -114,7 +115,10 @@ public:
 private:
     int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
     template <typename T>
-    const T& pickOf(const QList<T>& list) { return list.at(pick(static_cast<int>(list.size()))); }
+    const T& pickOf(const QList<T>& list)
+    {
+        return list.at(pick(static_cast<int>(list.size())));
+    }
 
     void openWindow()
     {
@@ -143,13 +147,15 @@ private:
             texts_.push_back({ spin, { TextRef::Kind::Spin, static_cast<std::uint8_t>(s) } });
         }
         for (int f = 0; f < kFieldCount; ++f)
-            texts_.push_back({ find(qs(kFields[f].control)), { TextRef::Kind::Field, static_cast<std::uint8_t>(f) } });
+            texts_.push_back({ find(qs(kFields[f].control)),
+                { TextRef::Kind::Field, static_cast<std::uint8_t>(f) } });
         for (int i = 0; i < kSkillLineCount; ++i) {
             const auto line = static_cast<std::uint8_t>(i);
             texts_.push_back({ find(scoreName(i)), { TextRef::Kind::Score, line } });
             texts_.push_back({ find(csbName(i)), { TextRef::Kind::Csb, line } });
             if (MarkerIndex(i) >= 0)
-                texts_.push_back({ find(markerName(MarkerIndex(i))), { TextRef::Kind::Marker, line } });
+                texts_.push_back(
+                    { find(markerName(MarkerIndex(i))), { TextRef::Kind::Marker, line } });
         }
         for (const auto& [profession, name] : kProfessionButtons)
             radios_.push_back({ static_cast<QRadioButton*>(find(qs(name))), profession });
@@ -178,7 +184,8 @@ private:
         else if (kind < 60)
             printable();
         else if (kind < 78)
-            typeInto(pick(3) == 0 ? spins_.at(pick(kSpinCount)) : pickOf(clickable_), pickOf(kTypedTexts));
+            typeInto(pick(3) == 0 ? spins_.at(pick(kSpinCount)) : pickOf(clickable_),
+                pickOf(kTypedTexts));
         else if (kind < 86)
             wheel();
         else if (kind < 90)
@@ -203,25 +210,34 @@ private:
         case 0:
         case 1: {
             QWidget* button = pick(2) ? drawButton_ : computeButton_;
-            event(u"press "_s + button->objectName() + u" through the accessibility interface"_s, [&] {
-                QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-                if (QApplication::activeModalWidget())
-                    QTest::qWait(150);
-            });
+            event(u"press "_s + button->objectName() + u" through the accessibility interface"_s,
+                [&] {
+                    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                        QAccessibleActionInterface::pressAction());
+                    if (QApplication::activeModalWidget())
+                        QTest::qWait(150);
+                });
             break;
         }
         case 2: {
             QWidget* radio = radios_.at(pick(static_cast<int>(radios_.size()))).button;
             event(u"toggle "_s + radio->objectName() + u" through the accessibility interface"_s,
-                [&] { QAccessible::queryAccessibleInterface(radio)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction()); });
+                [&] {
+                    QAccessible::queryAccessibleInterface(radio)->actionInterface()->doAction(
+                        QAccessibleActionInterface::toggleAction());
+                });
             break;
         }
         case 3: {
             QAbstractSpinBox* spin = spins_.at(pick(kSpinCount));
             const int value = pick(60) - 5;
-            event(u"set %1's value to %2 through the accessibility interface"_s.arg(spin->objectName()).arg(value), [&] {
-                QAccessible::queryAccessibleInterface(spin)->valueInterface()->setCurrentValue(value);
-            });
+            event(u"set %1's value to %2 through the accessibility interface"_s
+                      .arg(spin->objectName())
+                      .arg(value),
+                [&] {
+                    QAccessible::queryAccessibleInterface(spin)->valueInterface()->setCurrentValue(
+                        value);
+                });
             break;
         }
         default: {
@@ -230,11 +246,14 @@ private:
             if (!a->editableTextInterface())
                 return; // a picture or a marker
             const QString text = pickOf(kTypedTexts);
-            event(u"set %1's text to '%2' through the accessibility interface"_s.arg(w->objectName(), text), [&] {
-                a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
-                // Set from outside any event: taken on the next turn.
-                QCoreApplication::processEvents();
-            });
+            event(u"set %1's text to '%2' through the accessibility interface"_s.arg(
+                      w->objectName(), text),
+                [&] {
+                    a->editableTextInterface()->replaceText(
+                        0, a->textInterface()->characterCount(), text);
+                    // Set from outside any event: taken on the next turn.
+                    QCoreApplication::processEvents();
+                });
         }
         }
     }
@@ -283,12 +302,18 @@ private:
         QWidget* w = pickOf(clickable_);
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w); spin && pick(3) > 0) {
             const bool up = pick(2);
-            clickAt(spin, SpinArrowRect(spin, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown).center(), u"click %1 arrow %2"_s.arg(spin->objectName(), up ? u"up"_s : u"down"_s));
+            clickAt(spin,
+                SpinArrowRect(spin, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown).center(),
+                u"click %1 arrow %2"_s.arg(spin->objectName(), up ? u"up"_s : u"down"_s));
             return;
         }
         const QPoint local(pick(std::max(1, w->width())), pick(std::max(1, w->height())));
         const bool twice = pick(8) == 0;
-        clickAt(w, local, u"%1 %2 at %3,%4"_s.arg(twice ? u"double-click"_s : u"click"_s, w->objectName()).arg(local.x()).arg(local.y()), twice);
+        clickAt(w, local,
+            u"%1 %2 at %3,%4"_s.arg(twice ? u"double-click"_s : u"click"_s, w->objectName())
+                .arg(local.x())
+                .arg(local.y()),
+            twice);
     }
 
     // A click anywhere in view: on a control, a caption, a picture or the bare sheet.
@@ -300,7 +325,10 @@ private:
             [&] { QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, at); });
     }
 
-    void clickButton(QWidget* button) { clickAt(button, button->rect().center(), u"click "_s + button->objectName()); }
+    void clickButton(QWidget* button)
+    {
+        clickAt(button, button->rect().center(), u"click "_s + button->objectName());
+    }
 
     void radioClick()
     {
@@ -334,7 +362,8 @@ private:
     void printableKey(QChar c)
     {
         const QString text(c);
-        const auto code = c == u'\u00e9' ? Qt::Key_Eacute : static_cast<Qt::Key>(text.toUpper().at(0).unicode());
+        const auto code = c == u'\u00e9' ? Qt::Key_Eacute
+                                         : static_cast<Qt::Key>(text.toUpper().at(0).unicode());
         const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         event(u"key '%1' in %2"_s.arg(text, focusName()),
             [&] { QTest::sendKeyEvent(QTest::Click, keyWindow(), code, text, modifiers); });
@@ -360,16 +389,17 @@ private:
     // A wheel turn over a control, plain or with Ctrl; it goes up the parents like the mouse's.
     void wheel()
     {
-        QWidget* w = pick(2) ? static_cast<QWidget*>(spins_.at(pick(kSpinCount))) : pickOf(clickable_);
+        QWidget* w
+            = pick(2) ? static_cast<QWidget*>(spins_.at(pick(kSpinCount))) : pickOf(clickable_);
         scrollIntoView(w);
         const QPoint centre = w->rect().center();
         const bool up = pick(2);
         const Qt::KeyboardModifiers modifiers = pick(4) == 0 ? Qt::ControlModifier : Qt::NoModifier;
-        event(u"wheel %1 over %2%3"_s.arg(up ? u"up"_s : u"down"_s, w->objectName(),
-                  modifiers ? u" with Ctrl"_s : u""_s),
+        event(u"wheel %1 over %2%3"_s.arg(
+                  up ? u"up"_s : u"down"_s, w->objectName(), modifiers ? u" with Ctrl"_s : u""_s),
             [&] {
-                QWheelEvent turn(centre, w->mapToGlobal(centre), {}, { 0, up ? 120 : -120 }, Qt::NoButton,
-                    modifiers, Qt::NoScrollPhase, false);
+                QWheelEvent turn(centre, w->mapToGlobal(centre), {}, { 0, up ? 120 : -120 },
+                    Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
                 // As the window system's (sendEvent would keep it with its receiver).
                 QSpontaneKeyEvent::setSpontaneous(&turn);
                 qApp->notify(w, &turn);
@@ -384,7 +414,8 @@ private:
             clickButton(drawButton_);
         typeInto(total_, pickOf(kBadTotals));
         const int before = boxes_;
-        if (window_->sheet().values.casteName.empty() || ParseInteger(window_->sheet().field(Field::Total)))
+        if (window_->sheet().values.casteName.empty()
+            || ParseInteger(window_->sheet().field(Field::Total)))
             return;
         if (pick(2))
             clickButton(computeButton_);
@@ -413,7 +444,8 @@ private:
         // The user meets the box once the window system has made it the active window.
         if (!QTest::qWaitForWindowActive(box))
             fail(u"the error box did not become active"_s);
-        const QString expected = u"'%1' n'est pas une valeur entière correcte."_s.arg(qs(window_->sheet().field(Field::Total)));
+        const QString expected = u"'%1' n'est pas une valeur entière correcte."_s.arg(
+            qs(window_->sheet().field(Field::Total)));
         if (box->text() != expected)
             fail(u"the error box says '%1', not '%2'"_s.arg(box->text(), expected));
         for (int n = pick(5); n > 0 && isOpen() && failure_.isEmpty(); --n) {
@@ -461,17 +493,21 @@ private:
             way = 0;
         switch (way) {
         case 0:
-            event(u"Enter in the error box"_s, [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
+            event(u"Enter in the error box"_s,
+                [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
             break;
         case 1:
-            event(u"Escape in the error box"_s, [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Escape); });
+            event(u"Escape in the error box"_s,
+                [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Escape); });
             break;
         case 2:
-            event(u"Space on the error box's OK"_s, [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Space); });
+            event(u"Space on the error box's OK"_s,
+                [&] { QTest::keyClick(box->windowHandle(), Qt::Key_Space); });
             break;
         default: {
             const QPoint at = ok->mapTo(box, ok->rect().center());
-            event(u"click the error box's OK"_s, [&] { QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, at); });
+            event(u"click the error box's OK"_s,
+                [&] { QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, at); });
         }
         }
     }
@@ -481,7 +517,8 @@ private:
     void closeWindow()
     {
         if (pick(2)) {
-            static const QStringList unfinished { u"5"_s, u"55"_s, u"-"_s, u""_s, u"+"_s, u"3."_s, u"2147483648"_s };
+            static const QStringList unfinished { u"5"_s, u"55"_s, u"-"_s, u""_s, u"+"_s, u"3."_s,
+                u"2147483648"_s };
             typeInto(spins_.at(pick(kSpinCount)), pickOf(unfinished));
         }
         if (failure_.isEmpty() && pick(4) > 0) {
@@ -518,13 +555,16 @@ private:
         for (const Text& t : texts_) {
             const QString expected = QString::fromStdString(sheet.text(t.ref));
             if (shown(t.control) != expected) {
-                fail(u"%1 shows '%2', the record holds '%3' (after %4)"_s.arg(t.control->objectName(), shown(t.control), expected, what));
+                fail(u"%1 shows '%2', the record holds '%3' (after %4)"_s.arg(
+                    t.control->objectName(), shown(t.control), expected, what));
                 return;
             }
         }
         for (const Radio& r : radios_) {
             if (r.button->isChecked() != (sheet.profession() == r.profession)) {
-                fail(u"%1 is %2 for profession %3"_s.arg(r.button->objectName(), r.button->isChecked() ? u"checked"_s : u"unchecked"_s)
+                fail(u"%1 is %2 for profession %3"_s
+                         .arg(r.button->objectName(),
+                             r.button->isChecked() ? u"checked"_s : u"unchecked"_s)
                          .arg(static_cast<int>(sheet.profession())));
                 return;
             }
@@ -543,7 +583,10 @@ private:
     void fail(const QString& what)
     {
         if (failure_.isEmpty())
-            failure_ = u"seed %1, window %2, event %3 (%4): %5"_s.arg(seed_).arg(windowNumber_).arg(played_).arg(action_, what);
+            failure_ = u"seed %1, window %2, event %3 (%4): %5"_s.arg(seed_)
+                           .arg(windowNumber_)
+                           .arg(played_)
+                           .arg(action_, what);
     }
 
     struct Text {
@@ -607,15 +650,18 @@ private slots:
             Session session(seed, kEventsPerSeed);
             const QString failure = session.play();
             QVERIFY2(failure.isEmpty(), qPrintable(failure));
-            QVERIFY2(session.boxesOpened() > 0, qPrintable(u"seed %1 never opened the error box"_s.arg(seed)));
-            qInfo("  %ld events, %d windows, %d error boxes", session.played(), session.windows(), session.boxesOpened());
+            QVERIFY2(session.boxesOpened() > 0,
+                qPrintable(u"seed %1 never opened the error box"_s.arg(seed)));
+            qInfo("  %ld events, %d windows, %d error boxes", session.played(), session.windows(),
+                session.boxesOpened());
         };
         if (const char* seed = std::getenv("FEUILLE_SEED")) {
             run(std::strtoull(seed, nullptr, 10));
             return;
         }
         if (const char* seconds = std::getenv("FEUILLE_SOAK_SECONDS")) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
+            const auto end
+                = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
             std::random_device fresh;
             long seeds = 0;
             while (std::chrono::steady_clock::now() < end && !QTest::currentTestFailed()) {

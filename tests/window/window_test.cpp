@@ -18,12 +18,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 using namespace feuille;
@@ -106,14 +106,19 @@ QString WindowTest::shown(const QString& name) const
 
 // A little script of user actions, one per entry:
 //   "click NAME", "type NAME TEXT" (tab into the control, which selects its text, then type),
-//   "key NAME KEY" (Up, Down, PageUp, PageDown, Return, Tab, Space, Backspace), "wheel NAME up|down",
-//   "arrow NAME up|down" (a click on the spin box's arrow).
+//   "key NAME KEY" (Up, Down, PageUp, PageDown, Return, Tab, Space, Backspace), "wheel NAME
+//   up|down", "arrow NAME up|down" (a click on the spin box's arrow).
 void WindowTest::play(const QStringList& steps)
 {
     static const QHash<QString, Qt::Key> keys {
-        { u"Up"_s, Qt::Key_Up }, { u"Down"_s, Qt::Key_Down }, { u"PageUp"_s, Qt::Key_PageUp },
-        { u"PageDown"_s, Qt::Key_PageDown }, { u"Return"_s, Qt::Key_Return }, { u"Tab"_s, Qt::Key_Tab },
-        { u"Space"_s, Qt::Key_Space }, { u"Backspace"_s, Qt::Key_Backspace },
+        { u"Up"_s, Qt::Key_Up },
+        { u"Down"_s, Qt::Key_Down },
+        { u"PageUp"_s, Qt::Key_PageUp },
+        { u"PageDown"_s, Qt::Key_PageDown },
+        { u"Return"_s, Qt::Key_Return },
+        { u"Tab"_s, Qt::Key_Tab },
+        { u"Space"_s, Qt::Key_Space },
+        { u"Backspace"_s, Qt::Key_Backspace },
     };
     for (const QString& step : steps) {
         const QStringList words = step.split(u' ');
@@ -136,8 +141,8 @@ void WindowTest::play(const QStringList& steps)
             QTest::keyClick(QApplication::focusWidget(), keys.value(rest));
         } else if (action == u"wheel") {
             const QPoint centre = w->rect().center();
-            QWheelEvent wheel(centre, w->mapToGlobal(centre), {}, { 0, rest == u"up" ? 120 : -120 }, Qt::NoButton,
-                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(centre, w->mapToGlobal(centre), {}, { 0, rest == u"up" ? 120 : -120 },
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(w, &wheel);
         } else if (action == u"arrow") {
             auto* spin = qobject_cast<QAbstractSpinBox*>(w);
@@ -164,7 +169,8 @@ QStringList WindowTest::everyText() const
 {
     QStringList all;
     for (auto* w : window_->findChildren<QWidget*>()) {
-        if (!w->objectName().isEmpty() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w)
+        if (!w->objectName().isEmpty()
+            && (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w)
                 || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QRadioButton*>(w)))
             all << w->objectName() + u'=' + shown(w->objectName());
     }
@@ -173,8 +179,11 @@ QStringList WindowTest::everyText() const
 
 void WindowTest::startState()
 {
-    QCOMPARE(window_->windowTitle(), u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
-    auto accessibleName = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    QCOMPARE(window_->windowTitle(),
+        u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
+    auto accessibleName = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
 
     for (const SpinInfo& s : kSpins) {
         QCOMPARE(shown(qs(s.control)), u"0"_s);
@@ -184,17 +193,21 @@ void WindowTest::startState()
         QCOMPARE(shown(qs(f.control)), qs(f.startText));
         QCOMPARE(accessibleName(control(qs(f.control))), qs(f.name));
     }
-    QCOMPARE(shown(u"Edit194"_s), u"Répartissez vos points dans les attributs (Force, Agilité, ...)"_s);
+    QCOMPARE(
+        shown(u"Edit194"_s), u"Répartissez vos points dans les attributs (Force, Agilité, ...)"_s);
 
-    const QStringList professions { u"RadioButton1=Bushi"_s, u"RadioButton2=Shugenja"_s, u"RadioButton5=Budoka"_s,
-        u"RadioButton6=Ninja"_s, u"RadioButton4= Gakusho"_s, u"RadioButton3= Yakuza"_s };
+    const QStringList professions { u"RadioButton1=Bushi"_s, u"RadioButton2=Shugenja"_s,
+        u"RadioButton5=Budoka"_s, u"RadioButton6=Ninja"_s, u"RadioButton4= Gakusho"_s,
+        u"RadioButton3= Yakuza"_s };
     for (const QString& p : professions) {
         const QString name = p.section(u'=', 0, 0);
         QCOMPARE(static_cast<QRadioButton*>(control(name))->text(), p.section(u'=', 1));
         QCOMPARE(shown(name), u"unchecked"_s);
     }
-    QCOMPARE(static_cast<QAbstractButton*>(control(u"Button1"_s))->text(), u"Calculer les compétences ?"_s);
-    QCOMPARE(static_cast<QAbstractButton*>(control(u"Button3"_s))->text(), u"Tirer la caste ainsi que l'âge ?"_s);
+    QCOMPARE(static_cast<QAbstractButton*>(control(u"Button1"_s))->text(),
+        u"Calculer les compétences ?"_s);
+    QCOMPARE(static_cast<QAbstractButton*>(control(u"Button3"_s))->text(),
+        u"Tirer la caste ainsi que l'âge ?"_s);
 
     // Skill lines: the sheet's names where it has them, Score<n>/CSB<n> by display index
     // otherwise; the markers numbered in two runs.
@@ -230,9 +243,10 @@ void WindowTest::tabOrder()
         visited << QApplication::focusWidget()->objectName();
     }
     // The profession group is one stop, entered at its first button.
-    const QStringList expected { u"Button3"_s, u"SpinEdit7"_s, u"RadioButton2"_s, u"SpinEdit6"_s, u"SpinEdit5"_s,
-        u"SpinEdit4"_s, u"SpinEdit3"_s, u"SpinEdit2"_s, u"SpinEdit1"_s, u"Button1"_s, u"EditCaste"_s, u"EditAge"_s,
-        u"EditRang"_s, u"Edit2"_s, u"EditHonneur"_s, u"EditGroupe"_s, u"EditPersonnel"_s };
+    const QStringList expected { u"Button3"_s, u"SpinEdit7"_s, u"RadioButton2"_s, u"SpinEdit6"_s,
+        u"SpinEdit5"_s, u"SpinEdit4"_s, u"SpinEdit3"_s, u"SpinEdit2"_s, u"SpinEdit1"_s,
+        u"Button1"_s, u"EditCaste"_s, u"EditAge"_s, u"EditRang"_s, u"Edit2"_s, u"EditHonneur"_s,
+        u"EditGroupe"_s, u"EditPersonnel"_s };
     QCOMPARE(visited, expected);
 
     // After the last field of the sheet comes the first skill line.
@@ -252,52 +266,70 @@ void WindowTest::userActions_data()
     QTest::addColumn<QStringList>("expected");
 
     const QStringList karma10 { u"type SpinEdit7 10"_s };
-    QTest::newRow("RadioButton1 Bushi: karma + 95") << 12 << karma10 + QStringList { u"click RadioButton1"_s }
-                                                   << QStringList { u"Edit2=105"_s, u"RadioButton1=checked"_s };
-    QTest::newRow("RadioButton2 Shugenja: karma + 80") << 12 << karma10 + QStringList { u"click RadioButton2"_s }
-                                                      << QStringList { u"Edit2=90"_s, u"RadioButton2=checked"_s };
-    QTest::newRow("RadioButton5 Budoka: karma + 100") << 12 << karma10 + QStringList { u"click RadioButton5"_s }
-                                                     << QStringList { u"Edit2=110"_s, u"RadioButton5=checked"_s };
-    QTest::newRow("RadioButton3 Yakuza runs the Budoka rule") << 12 << karma10 + QStringList { u"click RadioButton3"_s }
-                                                             << QStringList { u"Edit2=110"_s, u"RadioButton3=checked"_s, u"RadioButton5=unchecked"_s };
-    QTest::newRow("RadioButton4 Gakusho: karma + 80") << 12 << karma10 + QStringList { u"click RadioButton4"_s }
-                                                     << QStringList { u"Edit2=90"_s, u"RadioButton4=checked"_s };
+    QTest::newRow("RadioButton1 Bushi: karma + 95")
+        << 12 << karma10 + QStringList { u"click RadioButton1"_s }
+        << QStringList { u"Edit2=105"_s, u"RadioButton1=checked"_s };
+    QTest::newRow("RadioButton2 Shugenja: karma + 80")
+        << 12 << karma10 + QStringList { u"click RadioButton2"_s }
+        << QStringList { u"Edit2=90"_s, u"RadioButton2=checked"_s };
+    QTest::newRow("RadioButton5 Budoka: karma + 100")
+        << 12 << karma10 + QStringList { u"click RadioButton5"_s }
+        << QStringList { u"Edit2=110"_s, u"RadioButton5=checked"_s };
+    QTest::newRow("RadioButton3 Yakuza runs the Budoka rule")
+        << 12 << karma10 + QStringList { u"click RadioButton3"_s }
+        << QStringList { u"Edit2=110"_s, u"RadioButton3=checked"_s, u"RadioButton5=unchecked"_s };
+    QTest::newRow("RadioButton4 Gakusho: karma + 80")
+        << 12 << karma10 + QStringList { u"click RadioButton4"_s }
+        << QStringList { u"Edit2=90"_s, u"RadioButton4=checked"_s };
     QTest::newRow("RadioButton6 Ninja of caste Eta: karma + 95")
         << 90 << QStringList { u"click Button3"_s, u"type SpinEdit7 10"_s, u"click RadioButton6"_s }
         << QStringList { u"EditCaste=Eta (Ninja?)"_s, u"Edit2=105"_s, u"RadioButton6=checked"_s };
-    QTest::newRow("a second button unchecks the first") << 12 << QStringList { u"click RadioButton1"_s, u"click RadioButton2"_s }
-                                                       << QStringList { u"Edit2=80"_s, u"RadioButton1=unchecked"_s, u"RadioButton2=checked"_s };
+    QTest::newRow("a second button unchecks the first")
+        << 12 << QStringList { u"click RadioButton1"_s, u"click RadioButton2"_s }
+        << QStringList { u"Edit2=80"_s, u"RadioButton1=unchecked"_s, u"RadioButton2=checked"_s };
 
     // The pool field typed over shows whether a rule ran again.
     QTest::newRow("the checked button clicked again runs nothing")
-        << 12 << QStringList { u"click RadioButton1"_s, u"type SpinEdit7 10"_s, u"type Edit2 77"_s, u"click RadioButton1"_s }
+        << 12
+        << QStringList { u"click RadioButton1"_s, u"type SpinEdit7 10"_s, u"type Edit2 77"_s,
+               u"click RadioButton1"_s }
         << QStringList { u"Edit2=77"_s, u"RadioButton1=checked"_s };
     QTest::newRow("Ninja refused with no profession before")
         << 12 << QStringList { u"click Button3"_s, u"click RadioButton6"_s }
-        << QStringList { u"Edit194="_s + kNinjaRefusal, u"RadioButton6=unchecked"_s, u"RadioButton1=unchecked"_s, u"Edit2=0"_s };
+        << QStringList { u"Edit194="_s + kNinjaRefusal, u"RadioButton6=unchecked"_s,
+               u"RadioButton1=unchecked"_s, u"Edit2=0"_s };
     QTest::newRow("Ninja refused shows Bushi again, whose rule does not run")
-        << 12 << QStringList { u"click RadioButton1"_s, u"type Edit2 77"_s, u"click RadioButton6"_s }
-        << QStringList { u"Edit194="_s + kNinjaRefusal, u"RadioButton6=unchecked"_s, u"RadioButton1=checked"_s, u"Edit2=77"_s };
+        << 12
+        << QStringList { u"click RadioButton1"_s, u"type Edit2 77"_s, u"click RadioButton6"_s }
+        << QStringList { u"Edit194="_s + kNinjaRefusal, u"RadioButton6=unchecked"_s,
+               u"RadioButton1=checked"_s, u"Edit2=77"_s };
     QTest::newRow("after a refusal the earlier button still works")
-        << 12 << QStringList { u"click RadioButton1"_s, u"click RadioButton6"_s, u"click RadioButton2"_s }
+        << 12
+        << QStringList { u"click RadioButton1"_s, u"click RadioButton6"_s, u"click RadioButton2"_s }
         << QStringList { u"RadioButton2=checked"_s, u"RadioButton1=unchecked"_s, u"Edit2=80"_s };
 
     for (int s = 0; s < kAttributeCount; ++s) {
         const QString name = qs(kSpins[s].control);
         QTest::newRow(qPrintable(name + u' ' + qs(kSpins[s].caption) + u": TOTAL"_s))
-            << 12 << QStringList { u"click RadioButton5"_s, u"type SpinEdit6 3"_s, u"type "_s + name + u" 7"_s }
+            << 12
+            << QStringList { u"click RadioButton5"_s, u"type SpinEdit6 3"_s,
+                   u"type "_s + name + u" 7"_s }
             << QStringList { u"Edit183=%1"_s.arg(s == 0 ? 7 : 10) };
     }
-    QTest::newRow("SpinEdit7 karma: the pool follows") << 12 << QStringList { u"click RadioButton1"_s, u"type SpinEdit7 20"_s }
-                                                      << QStringList { u"Edit2=115"_s };
+    QTest::newRow("SpinEdit7 karma: the pool follows")
+        << 12 << QStringList { u"click RadioButton1"_s, u"type SpinEdit7 20"_s }
+        << QStringList { u"Edit2=115"_s };
     QTest::newRow("Button3 draws caste, rank and age")
         << 12 << QStringList { u"click Button3"_s }
-        << QStringList { u"EditCaste=Samouraï"_s, u"EditRang=Moyen"_s, u"EditAge=18"_s, u"EditHonneur=25"_s,
-               u"EditGroupe=20"_s, u"EditPersonnel=25"_s, u"EditSocialMini=12"_s, u"EditSocialMaxi=20"_s };
-    QTest::newRow("Button1 asks for the caste first") << 12 << QStringList { u"click Button1"_s }
-                                                     << QStringList { u"Edit194=Tirez la caste de votre personnage avant tout !"_s };
-    QTest::newRow("typing in a field changes only its text") << 12 << QStringList { u"type EditCaste Heimin"_s }
-                                                            << QStringList { u"EditCaste=Heimin"_s, u"Edit194="_s + qs(kStartMessage) };
+        << QStringList { u"EditCaste=Samouraï"_s, u"EditRang=Moyen"_s, u"EditAge=18"_s,
+               u"EditHonneur=25"_s, u"EditGroupe=20"_s, u"EditPersonnel=25"_s,
+               u"EditSocialMini=12"_s, u"EditSocialMaxi=20"_s };
+    QTest::newRow("Button1 asks for the caste first")
+        << 12 << QStringList { u"click Button1"_s }
+        << QStringList { u"Edit194=Tirez la caste de votre personnage avant tout !"_s };
+    QTest::newRow("typing in a field changes only its text")
+        << 12 << QStringList { u"type EditCaste Heimin"_s }
+        << QStringList { u"EditCaste=Heimin"_s, u"Edit194="_s + qs(kStartMessage) };
 }
 
 void WindowTest::userActions()
@@ -321,41 +353,56 @@ void WindowTest::spinBox_data()
 
     auto l = [](std::initializer_list<QString> items) { return QStringList(items); };
     const QStringList none;
-    QTest::newRow("typed digits run the rule once each") << none << l({ u"type SpinEdit6 12"_s })
-                                                         << l({ u"1"_s, u"12"_s }) << l({ u"1"_s, u"12"_s });
-    QTest::newRow("letters, blanks and $ are refused") << none << l({ u"type SpinEdit6 1a $x2"_s })
-                                                       << l({ u"1"_s, u"12"_s }) << l({ u"1"_s, u"12"_s });
-    QTest::newRow("out of range stays as typed and reads as typed") << none << l({ u"type SpinEdit6 55"_s })
-                                                                    << l({ u"5"_s, u"55"_s }) << l({ u"5"_s, u"55"_s });
-    QTest::newRow("out of range, then focus-out clamps") << none << l({ u"type SpinEdit6 55"_s, u"key SpinEdit6 Tab"_s })
-                                                         << l({ u"5"_s, u"55"_s, u"40"_s }) << l({ u"5"_s, u"55"_s, u"40"_s });
-    QTest::newRow("Return clamps too") << none << l({ u"type SpinEdit6 55"_s, u"key SpinEdit6 Return"_s })
-                                       << l({ u"5"_s, u"55"_s, u"40"_s }) << l({ u"5"_s, u"55"_s, u"40"_s });
-    QTest::newRow("a leading zero goes on focus-out") << none << l({ u"type SpinEdit6 07"_s, u"key SpinEdit6 Tab"_s })
-                                                      << l({ u"0"_s, u"07"_s, u"7"_s }) << l({ u"7"_s });
+    QTest::newRow("typed digits run the rule once each")
+        << none << l({ u"type SpinEdit6 12"_s }) << l({ u"1"_s, u"12"_s })
+        << l({ u"1"_s, u"12"_s });
+    QTest::newRow("letters, blanks and $ are refused")
+        << none << l({ u"type SpinEdit6 1a $x2"_s }) << l({ u"1"_s, u"12"_s })
+        << l({ u"1"_s, u"12"_s });
+    QTest::newRow("out of range stays as typed and reads as typed")
+        << none << l({ u"type SpinEdit6 55"_s }) << l({ u"5"_s, u"55"_s })
+        << l({ u"5"_s, u"55"_s });
+    QTest::newRow("out of range, then focus-out clamps")
+        << none << l({ u"type SpinEdit6 55"_s, u"key SpinEdit6 Tab"_s })
+        << l({ u"5"_s, u"55"_s, u"40"_s }) << l({ u"5"_s, u"55"_s, u"40"_s });
+    QTest::newRow("Return clamps too")
+        << none << l({ u"type SpinEdit6 55"_s, u"key SpinEdit6 Return"_s })
+        << l({ u"5"_s, u"55"_s, u"40"_s }) << l({ u"5"_s, u"55"_s, u"40"_s });
+    QTest::newRow("a leading zero goes on focus-out")
+        << none << l({ u"type SpinEdit6 07"_s, u"key SpinEdit6 Tab"_s })
+        << l({ u"0"_s, u"07"_s, u"7"_s }) << l({ u"7"_s });
     QTest::newRow("minus and decimal accepted, read as 0, shown as 0 on focus-out")
         << none << l({ u"type SpinEdit6 -3.5"_s, u"key SpinEdit6 Tab"_s })
         << l({ u"-"_s, u"-3"_s, u"-3."_s, u"-3.5"_s, u"0"_s }) << l({ u"-3"_s, u"0"_s });
-    QTest::newRow("an emptied box shows 0 on focus-out") << l({ u"type SpinEdit6 4"_s })
-                                                         << l({ u"key SpinEdit6 Backspace"_s, u"type SpinEdit6 +"_s, u"key SpinEdit6 Return"_s })
-                                                         << l({ u""_s, u"+"_s, u"0"_s }) << l({ u"0"_s });
+    QTest::newRow("an emptied box shows 0 on focus-out")
+        << l({ u"type SpinEdit6 4"_s })
+        << l({ u"key SpinEdit6 Backspace"_s, u"type SpinEdit6 +"_s, u"key SpinEdit6 Return"_s })
+        << l({ u""_s, u"+"_s, u"0"_s }) << l({ u"0"_s });
     QTest::newRow("Up, PageUp, wheel and arrow step by one")
-        << none << l({ u"key SpinEdit6 Up"_s, u"key SpinEdit6 PageUp"_s, u"wheel SpinEdit6 up"_s, u"arrow SpinEdit6 up"_s, u"arrow SpinEdit6 down"_s })
-        << l({ u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"3"_s }) << l({ u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"3"_s });
+        << none
+        << l({ u"key SpinEdit6 Up"_s, u"key SpinEdit6 PageUp"_s, u"wheel SpinEdit6 up"_s,
+               u"arrow SpinEdit6 up"_s, u"arrow SpinEdit6 down"_s })
+        << l({ u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"3"_s })
+        << l({ u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"3"_s });
     QTest::newRow("nothing below the lower bound")
-        << none << l({ u"key SpinEdit6 Down"_s, u"key SpinEdit6 PageDown"_s, u"wheel SpinEdit6 down"_s, u"arrow SpinEdit6 down"_s })
+        << none
+        << l({ u"key SpinEdit6 Down"_s, u"key SpinEdit6 PageDown"_s, u"wheel SpinEdit6 down"_s,
+               u"arrow SpinEdit6 down"_s })
         << none << none;
-    QTest::newRow("nothing above the upper bound") << l({ u"type SpinEdit6 40"_s })
-                                                   << l({ u"key SpinEdit6 Up"_s, u"key SpinEdit6 PageUp"_s, u"wheel SpinEdit6 up"_s, u"arrow SpinEdit6 up"_s })
-                                                   << none << none;
-    QTest::newRow("Points de Karma stops at 50") << l({ u"type SpinEdit7 50"_s }) << l({ u"arrow SpinEdit7 up"_s, u"key SpinEdit7 Up"_s })
-                                                 << none << none;
+    QTest::newRow("nothing above the upper bound")
+        << l({ u"type SpinEdit6 40"_s })
+        << l({ u"key SpinEdit6 Up"_s, u"key SpinEdit6 PageUp"_s, u"wheel SpinEdit6 up"_s,
+               u"arrow SpinEdit6 up"_s })
+        << none << none;
+    QTest::newRow("Points de Karma stops at 50")
+        << l({ u"type SpinEdit7 50"_s }) << l({ u"arrow SpinEdit7 up"_s, u"key SpinEdit7 Up"_s })
+        << none << none;
     // 40 + 40 + 20 fills the pool of 100: "22" is stepped back to 21, then to 20, each step a
     // nested run of the rule.
     QTest::newRow("the guard's nested step-back, seen on screen")
         << l({ u"type SpinEdit6 40"_s, u"type SpinEdit5 40"_s, u"type SpinEdit4 20"_s })
-        << l({ u"type SpinEdit4 22"_s })
-        << l({ u"2"_s, u"22"_s, u"21"_s, u"20"_s }) << l({ u"82"_s, u"102"_s, u"101"_s, u"100"_s });
+        << l({ u"type SpinEdit4 22"_s }) << l({ u"2"_s, u"22"_s, u"21"_s, u"20"_s })
+        << l({ u"82"_s, u"102"_s, u"101"_s, u"100"_s });
 }
 
 void WindowTest::spinBox()
@@ -448,7 +495,8 @@ void WindowTest::keyboardOnly()
     ChooseProfession(expected, Profession::Bushi);
     QCOMPARE(shown(u"RadioButton1"_s), u"checked"_s);
     key(Qt::Key_Tab);
-    const std::array<QString, kAttributeCount> values { u"20"_s, u"18"_s, u"17"_s, u"15"_s, u"16"_s, u"19"_s };
+    const std::array<QString, kAttributeCount> values { u"20"_s, u"18"_s, u"17"_s, u"15"_s, u"16"_s,
+        u"19"_s };
     for (int a = 0; a < kAttributeCount; ++a)
         typeInSpin(static_cast<Spin>(a), values[a]);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"Button1"_s);
@@ -460,9 +508,11 @@ void WindowTest::keyboardOnly()
     checkShown({ u"Edit2=105"_s, u"Edit183=105"_s, u"Score13=57"_s, u"CSB13=13"_s, u"Label176=+"_s,
         u"Label240=*"_s, u"Edit22=D6"_s, u"Edit3=+1"_s, u"Edit194="_s + qs(kStartMessage) });
     for (int s = 0; s < kSpinCount; ++s)
-        QCOMPARE(shown(qs(kSpins[s].control)), QString::fromStdString(expected.spinText(static_cast<Spin>(s))));
+        QCOMPARE(shown(qs(kSpins[s].control)),
+            QString::fromStdString(expected.spinText(static_cast<Spin>(s))));
     for (int f = 0; f < kFieldCount; ++f)
-        QCOMPARE(shown(qs(kFields[f].control)), QString::fromStdString(expected.field(static_cast<Field>(f))));
+        QCOMPARE(shown(qs(kFields[f].control)),
+            QString::fromStdString(expected.field(static_cast<Field>(f))));
     for (int i = 0; i < kSkillLineCount; ++i) {
         QCOMPARE(shown(scoreName(i)), QString::fromStdString(expected.score(i)));
         QCOMPARE(shown(csbName(i)), QString::fromStdString(expected.csb(i)));
@@ -489,8 +539,10 @@ void WindowTest::geometry_data()
     QTest::newRow("TOTAL") << u"Edit183"_s << QRect(104, 272, 33, 17);
     QTest::newRow("Magie") << u"Edit18"_s << QRect(392, 232, 25, 24);
     QTest::newRow("Bonus aux dommages") << u"Edit3"_s << QRect(616, 280, 25, 17);
-    QTest::newRow("KenJutsu Score, Bugeï column 2 row 4") << u"Score13"_s << QRect(288, 360, 25, 17);
-    QTest::newRow("Yari-nage-Jutsu CSB, Bugeï column 4 last row") << u"CSB34"_s << QRect(704, 400, 25, 17);
+    QTest::newRow("KenJutsu Score, Bugeï column 2 row 4")
+        << u"Score13"_s << QRect(288, 360, 25, 17);
+    QTest::newRow("Yari-nage-Jutsu CSB, Bugeï column 4 last row")
+        << u"CSB34"_s << QRect(704, 400, 25, 17);
     QTest::newRow("NinJutsu Score") << u"Edit163"_s << QRect(688, 88, 25, 17);
     QTest::newRow("Hensu-Jutsu CSB") << u"Edit180"_s << QRect(720, 240, 25, 17);
     QTest::newRow("Pistage marker") << u"Label231"_s << QRect(728, 592, 16, 17);
@@ -537,7 +589,8 @@ void WindowTest::zoomKeys_data()
     QTest::newRow("Ctrl+- comes down and stops at 100")
         << u"Button3"_s << Keys { in, in, out, out, out } << QList<int> { 125, 150, 125, 100, 100 };
     QTest::newRow("Ctrl+0 goes back to 100 from anywhere")
-        << u"Button3"_s << Keys { in, in, in, reset, reset } << QList<int> { 125, 150, 175, 100, 100 };
+        << u"Button3"_s << Keys { in, in, in, reset, reset }
+        << QList<int> { 125, 150, 175, 100, 100 };
     QTest::newRow("Ctrl+= and Ctrl+Shift+= zoom in too")
         << u"Button3"_s
         << Keys { QKeyCombination(Qt::ControlModifier, Qt::Key_Equal),
@@ -545,9 +598,12 @@ void WindowTest::zoomKeys_data()
                QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus),
                QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus) }
         << QList<int> { 125, 150, 175, 200 };
-    QTest::newRow("from a spin box") << u"SpinEdit6"_s << Keys { in, in, out, reset } << QList<int> { 125, 150, 125, 100 };
-    QTest::newRow("from a field") << u"Edit183"_s << Keys { in, out, in, reset } << QList<int> { 125, 100, 125, 100 };
-    QTest::newRow("from a profession button") << u"RadioButton2"_s << Keys { in, reset } << QList<int> { 125, 100 };
+    QTest::newRow("from a spin box")
+        << u"SpinEdit6"_s << Keys { in, in, out, reset } << QList<int> { 125, 150, 125, 100 };
+    QTest::newRow("from a field") << u"Edit183"_s << Keys { in, out, in, reset }
+                                  << QList<int> { 125, 100, 125, 100 };
+    QTest::newRow("from a profession button")
+        << u"RadioButton2"_s << Keys { in, reset } << QList<int> { 125, 100 };
 }
 
 void WindowTest::zoomKeys()
@@ -572,7 +628,8 @@ void WindowTest::zoomKeys()
 void WindowTest::wheel(QWidget* over, int angle, Qt::KeyboardModifiers modifiers)
 {
     const QPoint centre = over->rect().center();
-    QWheelEvent turn(centre, over->mapToGlobal(centre), {}, { 0, angle }, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QWheelEvent turn(centre, over->mapToGlobal(centre), {}, { 0, angle }, Qt::NoButton, modifiers,
+        Qt::NoScrollPhase, false);
     // Delivered as the window system's: sendEvent would make it a programme's, which stays
     // with its receiver.
     QSpontaneKeyEvent::setSpontaneous(&turn);
@@ -629,7 +686,8 @@ void WindowTest::zoomAt200()
     QCOMPARE(control(u"RadioButton6"_s)->font().pixelSize(), 24);
     QCOMPARE(content->size(), QSize(1520, 1556));
     auto* scroll = window_->findChild<QScrollArea*>();
-    QCOMPARE(scroll->verticalScrollBar()->maximum(), content->height() - scroll->viewport()->height());
+    QCOMPARE(
+        scroll->verticalScrollBar()->maximum(), content->height() - scroll->viewport()->height());
 }
 
 // Zoomed all the way and back, the sheet is where it was to the pixel: every control's place
@@ -640,7 +698,12 @@ void WindowTest::zoomBackTo100()
     auto places = [&] {
         QStringList out;
         for (QWidget* w : content->findChildren<QWidget*>())
-            out << u"%1 %2,%3 %4x%5 %6"_s.arg(w->objectName()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(w->font().toString());
+            out << u"%1 %2,%3 %4x%5 %6"_s.arg(w->objectName())
+                       .arg(w->x())
+                       .arg(w->y())
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(w->font().toString());
         return out;
     };
     const QStringList before = places();
