@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 DEPS ?= test
 PROGRAM_DEPS ?= run
 
-.PHONY: all build program run test test-asan package test-package bench fuzz soak screenshot icons clean
+.PHONY: all build program run test test-asan format format-check package test-package bench fuzz soak screenshot icons clean
 
 all: build
 
@@ -30,6 +30,17 @@ test: build
 
 test-asan:
 	$(MAKE) test PRESET=asan
+
+# Every C++ file as .clang-format lays it out: `make format-check` fails on any difference and
+# shows it, `make format` rewrites the files.
+CLANG_FORMAT ?= clang-format
+format-check:
+	@bash scripts/install-deps.sh format
+	git ls-files -z '*.cpp' '*.h' | xargs -0 $(CLANG_FORMAT) --dry-run --Werror
+
+format:
+	@bash scripts/install-deps.sh format
+	git ls-files -z '*.cpp' '*.h' | xargs -0 $(CLANG_FORMAT) -i
 
 # build/program/feuille_<version>_<arch>.deb, from the program's own build.
 package: PROGRAM_DEPS = package

@@ -3,7 +3,8 @@
 # when everything is already there. Usage: install-deps.sh PURPOSE...
 #   run         build and start the program (also `make package`'s build)
 #   package     run, plus what CPack needs to make the Debian package
-#   test        the tests, the sanitizer build and the package checks
+#   test        the tests, the sanitizer build, the format check and the package checks
+#   format      the format check (Debian's clang-format)
 #   bench       the benchmarks (their build has the tests too)
 #   fuzz        the libFuzzer target (clang)
 #   screenshot  the screenshot tool under a virtual X display
@@ -19,17 +20,19 @@ display=(xvfb xauth)
 # The screen-reader test: orca over AT-SPI on a session bus, keys from xdotool.
 screen_reader=(orca xdotool python3-pyatspi at-spi2-core dbus)
 package_checks=(lintian desktop-file-utils appstream)
-test=("${package[@]}" "${test_libs[@]}" "${display[@]}" "${screen_reader[@]}" "${package_checks[@]}")
+format=(clang-format)
+test=("${package[@]}" "${test_libs[@]}" "${display[@]}" "${screen_reader[@]}" "${package_checks[@]}"
+  "${format[@]}")
 bench=("${run[@]}" "${test_libs[@]}")
 fuzz=(make clang libclang-rt-14-dev)
 screenshot=("${run[@]}" "${test_libs[@]}" "${display[@]}")
 icons=(make librsvg2-bin)
 
-[ $# -gt 0 ] || { echo "usage: $0 run|package|test|bench|fuzz|screenshot|icons ..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 run|package|test|format|bench|fuzz|screenshot|icons ..." >&2; exit 2; }
 wanted=()
 for purpose in "$@"; do
   case "$purpose" in
-    run | package | test | bench | fuzz | screenshot | icons) ;;
+    run | package | test | format | bench | fuzz | screenshot | icons) ;;
     *) echo "$0: unknown purpose '$purpose'" >&2; exit 2 ;;
   esac
   declare -n list="$purpose"
