@@ -88,6 +88,7 @@ constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
 static_assert(
     RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin), "one row per spin, in the order of Spin");
 
+// Sized by their rows too.
 constexpr std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces
     = std::to_array<ProfessionPlace>({
         { Profession::Shugenja, { 0, 0 } },

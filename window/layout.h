@@ -1,6 +1,7 @@
 // The sheet's layout, in pixels of the content at 100 %: where every caption, value box, spin
-// box, button and picture stands, and the columns of the skill groups. form.cpp builds the
-// controls from these tables; the names and texts they show come from the core's tables.
+// box, button and picture stands, the captions' texts and looks, and the columns of the skill
+// groups. form.cpp builds the controls from these tables; the controls' names, accessible names
+// and start texts come from the core's tables.
 #pragma once
 
 #include "looks.h"
