@@ -3,6 +3,7 @@
 #include "table.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,11 +15,20 @@ using namespace Qt::StringLiterals;
 // pixel sizes only, so the font takes the em whose height comes nearest.
 QFont FontOfHeight(QFont font, int height)
 {
-    font.setPixelSize(height);
-    const QFontMetricsF metrics(font);
-    const qreal heightPerEm = (metrics.ascent() + metrics.descent()) / height;
-    if (heightPerEm > 0)
-        font.setPixelSize(std::max(1, qRound(height / heightPerEm)));
+    // The height per em is the face's own, the same at every size, weight and slant of the
+    // metric-compatible faces the sheet uses: it is measured once per family, on a plain copy.
+    // (Each font measured costs a font-database match, a large part of the start-up.)
+    static QHash<QString, qreal> heightPerEm;
+    auto known = heightPerEm.constFind(font.family());
+    if (known == heightPerEm.cend()) {
+        QFont plain(font.family());
+        plain.setHintingPreference(font.hintingPreference());
+        plain.setPixelSize(height);
+        const QFontMetricsF metrics(plain);
+        known = heightPerEm.insert(font.family(), (metrics.ascent() + metrics.descent()) / height);
+    }
+    if (*known > 0)
+        font.setPixelSize(std::max(1, qRound(height / *known)));
     return font;
 }
 

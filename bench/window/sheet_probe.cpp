@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     ExitAtFirstPaint probe;
     app.installEventFilter(&probe);
-    QApplication::setApplicationName(TFeuille::programName());
+    TFeuille::prepareApplication();
     TFeuille window;
     window.showCentredAndMaximised();
     return QApplication::exec();
