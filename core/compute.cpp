@@ -168,14 +168,14 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
 {
     if (sheet.values.casteName.empty()) {
         sheet.setField(Field::Message, kDrawCasteFirst);
-        return { ComputeEnd::NoCaste, {}, {} };
+        return { ComputeEnd::NoCaste, {} };
     }
 
     // The one field read back. A text that is no integer abandons the run before any write.
     const std::string& totalText = sheet.field(Field::Total);
     const std::optional<std::int32_t> total = ParseInteger(totalText);
     if (!total)
-        return { ComputeEnd::Abandoned, NotAnIntegerSentence(totalText), totalText };
+        return { ComputeEnd::Abandoned, totalText };
 
     // Nothing below writes a spin value, so the attributes read now hold for the whole run.
     const SheetInputs in = ReadInputs(sheet);
@@ -196,7 +196,7 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
     ComputeBugei(sheet, in);
     ComputeFineArts(sheet, in);
     ComputePracticalArtsAndLanguages(sheet, in);
-    return { ComputeEnd::Completed, {}, {} };
+    return { ComputeEnd::Completed, {} };
 }
 
 } // namespace feuille

@@ -15,8 +15,9 @@ enum class ComputeEnd { NoCaste, Abandoned, Completed };
 
 struct ComputeResult {
     ComputeEnd end;
-    std::string error; // for Abandoned: NotAnIntegerSentence(unread)
-    std::string unread; // for Abandoned: the TOTAL text that is no integer
+    // For Abandoned: the TOTAL text that is no integer. The error box says
+    // NotAnIntegerSentence(unread).
+    std::string unread;
 };
 
 // "'<text>' n'est pas une valeur entière correcte."

@@ -302,7 +302,8 @@ namespace {
 
         EXPECT_EQ(result.end, c.end);
         if (c.end == ComputeEnd::Abandoned) {
-            EXPECT_EQ(result.error,
+            EXPECT_EQ(result.unread, c.total);
+            EXPECT_EQ(NotAnIntegerSentence(result.unread),
                 std::string("'") + c.total + "' n'est pas une valeur entière correcte.");
             EXPECT_TRUE(recorder.texts.empty());
         } else {

@@ -204,10 +204,8 @@ namespace {
                     fail("an abandoned computation changed the sheet");
                 if (ParseInteger(sheet_.field(Field::Total)))
                     fail("abandoned on a readable TOTAL");
-                if (result.error
-                    != "'" + sheet_.field(Field::Total)
-                        + "' n'est pas une valeur entière correcte.")
-                    fail("error text '" + result.error + "'");
+                if (result.unread != sheet_.field(Field::Total))
+                    fail("abandoned on '" + result.unread + "', not on the TOTAL");
                 return;
             case ComputeEnd::Completed:
                 break;

@@ -21,6 +21,20 @@ class Failure(Exception):
     pass
 
 
+class Skip(Exception):
+    """The check cannot run here; nothing was started."""
+
+
+SKIPPED = 77  # the exit status ctest takes as "skipped"
+
+
+def running_orcas():
+    """Orca processes of this user, anywhere: Orca allows one per user, and --replace ends the
+    others (a user's own screen reader among them)."""
+    out = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return out.stdout.split()
+
+
 def wait_for(predicate, timeout, what):
     """Polls `predicate` until it returns something true; raises Failure after `timeout` s."""
     deadline = time.monotonic() + timeout
@@ -64,6 +78,11 @@ class Session:
         self.close()
 
     def _open(self):
+        if self.with_orca and running_orcas():
+            why = ("an Orca of this user is already running (the user's screen reader, or another "
+                   "check), which must be left alone")
+            # CI machines run nothing else: there the check must run.
+            raise Failure(why) if os.environ.get("CI") else Skip(why)
         base = {k: v for k, v in os.environ.items()
                 if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                              "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR")}

@@ -7,7 +7,7 @@ Usage: orca_check.py PROGRAM. Exit status 0 when every step was spoken as expect
 import re
 import sys
 
-from a11y_session import Failure, Session, wait_for
+from a11y_session import SKIPPED, Failure, Session, Skip, wait_for
 
 TIMEOUT = float(__import__("os").environ.get("ORCA_STEP_TIMEOUT", "30"))  # seconds Orca may take to speak a step
 
@@ -104,6 +104,9 @@ def main(program):
 if __name__ == "__main__":
     try:
         sys.exit(main(sys.argv[1]))
+    except Skip as e:
+        print("SKIPPED:", e, file=sys.stderr)
+        sys.exit(SKIPPED)
     except Failure as e:
         print("FAIL:", e, file=sys.stderr)
         sys.exit(1)
