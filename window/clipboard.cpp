@@ -18,6 +18,8 @@ void InstallCopySheetShortcut(TFeuille& window)
     QObject::connect(copy, &QShortcut::activated, &window, [&window] {
         QGuiApplication::clipboard()->setText(
             QString::fromStdString(feuille::SheetText(window.sheet())));
+        // Nothing on the sheet changes: a screen-reader user hears that the copy was made.
+        window.announce(u"Feuille copiée dans le presse-papiers."_s);
     });
 
     const QString said = u"Ctrl+Maj+C copie toute la feuille dans le presse-papiers, en texte."_s;

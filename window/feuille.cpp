@@ -104,6 +104,8 @@ TFeuille::~TFeuille()
         child->disconnect(this);
 }
 
+void TFeuille::announce(const QString& text) { announcer_->announce(text); }
+
 QString TFeuille::programName() { return u"Feuille"_s; }
 
 void TFeuille::prepareApplication()

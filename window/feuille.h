@@ -40,6 +40,9 @@ public:
     // Centred on its screen at its natural size, then maximised.
     void showCentredAndMaximised();
 
+    // Has screen readers speak `text` without moving the focus.
+    void announce(const QString& text);
+
     static QString programName();
 
     // What the program sets on its application before making the window: its name, its desktop
@@ -80,7 +83,7 @@ private:
     std::unique_ptr<feuille::RandomSource> random_;
     Form form_;
     QScrollArea* scroll_ = nullptr;
-    Announcer* announcer_ = nullptr; // speaks the message line and the draw's result
+    Announcer* announcer_ = nullptr; // speaks the message line, the draw's result, the copy
     int zoomStep_ = 0;
     int wheelTurn_ = 0; // wheel angle not yet spent on a zoom step, in eighths of a degree
     bool mirroringProfession_ = false; // set while the window shows the record's choice

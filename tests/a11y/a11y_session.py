@@ -195,6 +195,11 @@ class Session:
 
     # ---- keys ----
 
+    def visible_windows(self, name_pattern):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern],
+                             env=self.env, capture_output=True, text=True)
+        return out.stdout.split()
+
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 

@@ -98,6 +98,14 @@ def main(program):
         keys("space")
         say.expect(r"'x' n'est pas une valeur entière correcte\.", "the error box")
         keys("Return")
+        # With no window manager the keyboard's focus does not come back by itself once the box
+        # has gone: give it back as a window manager would.
+        wait_for(lambda: not s.visible_windows("^Feuille$"), TIMEOUT, "the error box to close")
+        s.xdotool("windowfocus", "--sync", s.window)
+
+        # The finished sheet copied as text: nothing on screen changes, the copy is spoken.
+        keys("ctrl+shift+c")
+        say.expect(r"Feuille copiée dans le presse-papiers\.", "the sheet copied")
     return 0
 
 

@@ -118,9 +118,9 @@ void AccessibilityTest::settle()
     QCoreApplication::processEvents();
 }
 
-// One step per entry: "click NAME" with the mouse, or, as an assistive tool would through the
-// editable-text interface, "set NAME TEXT" (the whole text), "insert NAME OFFSET TEXT",
-// "delete NAME FROM TO".
+// One step per entry: "click NAME" with the mouse, "copy Feuille" (Ctrl+Shift+C), or, as an
+// assistive tool would through the editable-text interface, "set NAME TEXT" (the whole text),
+// "insert NAME OFFSET TEXT", "delete NAME FROM TO".
 void AccessibilityTest::play(const QStringList& steps)
 {
     for (const QString& step : steps) {
@@ -129,6 +129,12 @@ void AccessibilityTest::play(const QStringList& steps)
         const QString& name = words.at(1);
         if (action == u"click") {
             QTest::mouseClick(control(name), Qt::LeftButton);
+            settle();
+            continue;
+        }
+        if (action == u"copy") { // Ctrl+Shift+C, from the focused control
+            QTest::keyClick(
+                QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
             settle();
             continue;
         }
@@ -256,6 +262,8 @@ void AccessibilityTest::announcements_data()
     QTest::newRow("compute without a caste")
         << 12 << QStringList { u"click Button1"_s }
         << u"Tirez la caste de votre personnage avant tout !"_s;
+    QTest::newRow("the sheet copied")
+        << 12 << QStringList { u"copy Feuille"_s } << u"Feuille copiée dans le presse-papiers."_s;
     QTest::newRow("compute with points left")
         << 12 << QStringList { u"click Button3"_s, u"click RadioButton1"_s, u"click Button1"_s }
         << u"Vous n'avez pas réparti tous vos points !!!"_s;
