@@ -60,10 +60,9 @@ private:
     {
         return static_cast<QLineEdit*>(control(name))->text();
     }
-    // Puts `total` into TOTAL as a user would (pasted), clicks compute and returns what the box
-    // showed; `inBox` runs while it is open.
-    QMessageBox* computeWithTotal(
-        const QString& total, const std::function<void(QMessageBox*)>& inBox);
+    // Puts `total` into TOTAL as a user would (pasted) and clicks compute; `inBox` runs while the
+    // error box is open, which then is closed. False if no box came.
+    bool computeWithTotal(const QString& total, const std::function<void(QMessageBox*)>& inBox);
 
     TFeuille* window_ = nullptr;
     FixedDraw* random_ = nullptr;
@@ -87,7 +86,7 @@ void RobustnessTest::cleanup()
 
 QWidget* RobustnessTest::control(const QString& name) const { return ControlNamed(window_, name); }
 
-QMessageBox* RobustnessTest::computeWithTotal(
+bool RobustnessTest::computeWithTotal(
     const QString& total, const std::function<void(QMessageBox*)>& inBox)
 {
     QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
@@ -111,9 +110,7 @@ QMessageBox* RobustnessTest::computeWithTotal(
     });
     poll.start(10);
     QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
-    if (!seen)
-        qWarning("no error box");
-    return nullptr;
+    return seen;
 }
 
 // The box blocks the mouse and the keys, not the accessibility interface: each press of a
@@ -122,7 +119,7 @@ void RobustnessTest::pressesWhileTheBoxIsOpen()
 {
     int boxes = 0;
     QString caste;
-    computeWithTotal(u"x"_s, [&](QMessageBox*) {
+    const bool boxCame = computeWithTotal(u"x"_s, [&](QMessageBox*) {
         random_->roll = 90; // a new draw would show "Eta (Ninja?)"
         for (const QString& name : { u"Button1"_s, u"Button3"_s }) {
             QAccessibleActionInterface* actions
@@ -135,6 +132,7 @@ void RobustnessTest::pressesWhileTheBoxIsOpen()
         boxes = static_cast<int>(openBoxes().size());
         caste = text(u"EditCaste"_s);
     });
+    QVERIFY(boxCame);
     QCOMPARE(boxes, 1);
     QCOMPARE(caste, u"Samouraï"_s);
     QVERIFY(openBoxes().isEmpty());
@@ -158,12 +156,13 @@ void RobustnessTest::boxShowsPlainText()
     QFETCH(QString, total);
     QString shown;
     Qt::TextFormat format = Qt::RichText;
-    computeWithTotal(total, [&](QMessageBox* box) {
+    const bool boxCame = computeWithTotal(total, [&](QMessageBox* box) {
         auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
         QVERIFY(label);
         shown = label->text();
         format = label->textFormat();
     });
+    QVERIFY(boxCame);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(shown, u"'"_s + total + u"' n'est pas une valeur entière correcte."_s);
 }
@@ -175,11 +174,12 @@ void RobustnessTest::longTextFitsTheScreen()
     for (const QString& total : { words, u"1"_s.repeated(32767) }) {
         QRect box, screen;
         QString shown;
-        computeWithTotal(total, [&](QMessageBox* b) {
+        const bool boxCame = computeWithTotal(total, [&](QMessageBox* b) {
             box = b->frameGeometry();
             screen = b->screen()->availableGeometry();
             shown = b->text();
         });
+        QVERIFY(boxCame);
         QVERIFY2(screen.contains(box),
             qPrintable(u"box %1x%2 on a screen of %3x%4"_s.arg(box.width())
                            .arg(box.height())
