@@ -214,8 +214,24 @@ private:
                 [&] {
                     QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
                         QAccessibleActionInterface::pressAction());
-                    if (QApplication::activeModalWidget())
-                        QTest::qWait(150);
+                    if (!QApplication::activeModalWidget())
+                        return;
+                    // A second box would run its loop inside this wait, where the box watch,
+                    // busy with the first, cannot reach it: a timer of its own, after the
+                    // press's click and within the wait, closes it.
+                    QTimer second;
+                    second.setSingleShot(true);
+                    QObject::connect(&second, &QTimer::timeout,
+                        [this, first = QApplication::activeModalWidget()] {
+                            for (QWidget* w : QApplication::topLevelWidgets())
+                                if (auto* box = qobject_cast<QMessageBox*>(w);
+                                    box && box != first && box->isVisible()) {
+                                    fail(u"a second error box opened"_s);
+                                    box->done(0);
+                                }
+                        });
+                    second.start(130);
+                    QTest::qWait(150);
                 });
             break;
         }
