@@ -69,12 +69,10 @@ private:
 
 void AccessibilityTest::init()
 {
-    QLocale::setDefault(QLocale::c());
     auto random = std::make_unique<FixedDraw>(kRoll, kAge);
     random_ = random.get();
-    window_ = new TFeuille(std::move(random));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = ShowSheet(std::move(random));
+    QVERIFY(window_);
 }
 
 void AccessibilityTest::cleanup()

@@ -18,6 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using feuille::testing::ControlNamed;
+using feuille::testing::ShowSheet;
 namespace worked = feuille::testing::worked;
 
 namespace {
@@ -77,11 +78,8 @@ private:
 
 void ClipboardTest::init()
 {
-    QLocale::setDefault(QLocale::c());
-    window_ = new TFeuille(std::make_unique<WorkedDraw>());
-    window_->show();
-    window_->activateWindow(); // under a bare X server nothing else activates it
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = ShowSheet(std::make_unique<WorkedDraw>());
+    QVERIFY(window_);
     QGuiApplication::clipboard()->clear();
 }
 

@@ -294,10 +294,8 @@ void LooksTest::initTestCase()
 
 void LooksTest::init()
 {
-    QLocale::setDefault(QLocale::c());
-    window_ = new TFeuille(std::make_unique<FixedDraw>(kRoll, kAge));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = ShowSheet(std::make_unique<FixedDraw>(kRoll, kAge));
+    QVERIFY(window_);
 }
 
 void LooksTest::cleanup()

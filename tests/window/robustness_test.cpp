@@ -25,6 +25,7 @@ using feuille::FixedDraw;
 using feuille::testing::ControlNamed;
 using feuille::testing::kAge;
 using feuille::testing::kRoll;
+using feuille::testing::ShowSheet;
 
 namespace {
 
@@ -70,12 +71,10 @@ private:
 
 void RobustnessTest::init()
 {
-    QLocale::setDefault(QLocale::c());
     auto random = std::make_unique<FixedDraw>(kRoll, kAge);
     random_ = random.get();
-    window_ = new TFeuille(std::move(random));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = ShowSheet(std::move(random));
+    QVERIFY(window_);
 }
 
 void RobustnessTest::cleanup()

@@ -1,6 +1,12 @@
-// What the window tests share: the caste draw they start from, a control found by its name, and
-// where a spin box's arrows take clicks.
+// What the window tests share: the caste draw they start from, a sheet shown as the user meets
+// it, a control found by its name, and where a spin box's arrows take clicks.
 #pragma once
+
+#include "caste.h"
+#include "feuille.h"
+
+#include <QLocale>
+#include <QTest>
 
 #include <QAbstractSpinBox>
 #include <QRect>
@@ -14,6 +20,20 @@ namespace feuille::testing {
 // The draw of every case unless it says otherwise: "Samouraï", rank "M", aged 18.
 inline constexpr int kRoll = 12;
 inline constexpr int kAge = 18;
+
+// A sheet drawing with `draw`, shown and made the active window, as the user meets it (the C
+// locale, whatever the machine's); null if it never became active.
+inline TFeuille* ShowSheet(std::unique_ptr<RandomSource> draw)
+{
+    QLocale::setDefault(QLocale::c());
+    auto* window = new TFeuille(std::move(draw));
+    window->show();
+    window->activateWindow(); // under a bare X server nothing else activates it
+    if (QTest::qWaitForWindowActive(window))
+        return window;
+    delete window;
+    return nullptr;
+}
 
 // The control of that objectName in `window`; no test can go on without it.
 inline QWidget* ControlNamed(const QWidget* window, const QString& name)
