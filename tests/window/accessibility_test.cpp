@@ -201,13 +201,8 @@ void AccessibilityTest::totalSetFromOutsideIsComputed()
 {
     play({ u"click Button3"_s, u"set Edit183 abc"_s });
     QString text;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        text = box->text();
-        box->accept();
-    });
-    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
+    QVERIFY(
+        ClickIntoErrorBox(control(u"Button1"_s), [&](QMessageBox* box) { text = box->text(); }));
     QCOMPARE(text, u"'abc' n'est pas une valeur entière correcte."_s);
 }
 

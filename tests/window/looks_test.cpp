@@ -443,21 +443,15 @@ void LooksTest::errorBoxFont()
     total->selectAll();
     QTest::keyClicks(total, u"12a"_s);
     QFont shown;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        const QList<QLabel*> labels = box->findChildren<QLabel*>();
-        const auto sentence = std::find_if(
-            labels.begin(), labels.end(), [](QLabel* l) { return l->text().contains(u"12a"_s); });
-        if (sentence != labels.end())
-            shown = (*sentence)->font();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    poll.start(10);
-    QTest::mouseClick(window_->findChild<QWidget*>(u"Button1"_s), Qt::LeftButton);
+    const bool came
+        = ClickIntoErrorBox(window_->findChild<QWidget*>(u"Button1"_s), [&](QMessageBox* box) {
+              const QList<QLabel*> labels = box->findChildren<QLabel*>();
+              const auto sentence = std::find_if(labels.begin(), labels.end(),
+                  [](QLabel* l) { return l->text().contains(u"12a"_s); });
+              if (sentence != labels.end())
+                  shown = (*sentence)->font();
+          });
+    QVERIFY(came);
     QCOMPARE(shown.family(), SystemFont().family());
     QCOMPARE(shown.pixelSize(), SystemFont().pixelSize());
 }

@@ -22,6 +22,7 @@
 
 using namespace Qt::StringLiterals;
 using feuille::FixedDraw;
+using feuille::testing::ClickIntoErrorBox;
 using feuille::testing::ControlNamed;
 using feuille::testing::kAge;
 using feuille::testing::kRoll;
@@ -95,21 +96,7 @@ bool RobustnessTest::computeWithTotal(
     static_cast<QLineEdit*>(field)->selectAll();
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 
-    bool seen = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        const QList<QMessageBox*> boxes = openBoxes();
-        if (boxes.isEmpty())
-            return;
-        poll.stop();
-        seen = true;
-        inBox(boxes.first());
-        if (QMessageBox* box = openBoxes().value(0))
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    poll.start(10);
-    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
-    return seen;
+    return ClickIntoErrorBox(control(u"Button1"_s), inBox);
 }
 
 // The box blocks the mouse and the keys, not the accessibility interface: each press of a

@@ -437,24 +437,12 @@ void WindowTest::errorBox()
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
-    bool found = false;
-    // The box is modal: look for it from inside its own event loop, and close it as a user would.
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        found = true;
+    const bool found = ClickIntoErrorBox(control(u"Button1"_s), [&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    poll.start(10);
-    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
-
     QVERIFY(found);
     QCOMPARE(title, u"Feuille"_s);
     QCOMPARE(text, u"'12a' n'est pas une valeur entière correcte."_s);

@@ -8,12 +8,18 @@
 #include <QLocale>
 #include <QTest>
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QMessageBox>
 #include <QRect>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace feuille::testing {
 
@@ -42,6 +48,28 @@ inline QWidget* ControlNamed(const QWidget* window, const QString& name)
     if (!w)
         qFatal("no control named %s", qPrintable(name));
     return w;
+}
+
+// Clicks `button` (the compute button) and, from inside the error box's own event loop (the box
+// is modal), runs `inBox` on it, then closes it with its OK button as a user would. False if no
+// box came.
+inline bool ClickIntoErrorBox(QWidget* button, const std::function<void(QMessageBox*)>& inBox)
+{
+    bool came = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        came = true;
+        inBox(box);
+        if (auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(open->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    poll.start(10);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return came;
 }
 
 // Where the spin box's up arrow (SC_SpinBoxUp) or down arrow (SC_SpinBoxDown) takes clicks, in
