@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class Announcer final : public QWidget {
@@ -12,8 +13,14 @@ class Announcer final : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
-    // Everything announced while the current event is handled is spoken together, once it is done.
-    void announce(const QString& text);
+    // Everything announced while the current event is handled is spoken together, once it is
+    // done. `changesBefore` is how many texts the action changed on screen: screen readers drop
+    // what comes in a flood of changes (Orca ignores a notification while over 100 events wait),
+    // so after many the announcement waits until they have been taken.
+    void announce(const QString& text, int changesBefore = 0);
+
+    // How long an announcement waits after that many changes.
+    static int delayAfter(int changes);
 
     // The last announcement made, for tests.
     QString lastAnnouncement() const { return accessibleName(); }
@@ -22,4 +29,5 @@ private:
     void speak();
 
     QStringList pending_;
+    QTimer* timer_;
 };

@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
 CaptionLayer::CaptionLayer(const Looks& looks, QWidget* content)
     : QWidget(content)
@@ -21,7 +22,8 @@ void CaptionLayer::add(const Caption& c)
     const int left = c.rightEdge ? c.x - kRoom : c.x;
     const int flags
         = Qt::TextDontClip | Qt::AlignTop | (c.rightEdge ? Qt::AlignRight : Qt::AlignLeft);
-    items_.push_back({ QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, qs(c.text), c.look });
+    items_.push_back(
+        { QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, qs(c.text), c.look, c.panel });
 }
 
 void CaptionLayer::setScale(qreal scale)
@@ -38,6 +40,23 @@ std::vector<PaintedCaption> CaptionLayer::painted() const
         out.push_back(
             { item.text, fonts_[static_cast<int>(item.look)], item.box, item.flags, scale_ });
     return out;
+}
+
+std::vector<int> CaptionLayer::captionsIn(Panel panel) const
+{
+    std::vector<int> out;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].panel == panel)
+            out.push_back(static_cast<int>(i));
+    return out;
+}
+
+QRect CaptionLayer::textRect(int caption) const
+{
+    const Item& item = items_[static_cast<std::size_t>(caption)];
+    const QFontMetrics metrics(fonts_[static_cast<int>(item.look)]);
+    const QRect atOne = metrics.boundingRect(item.box, item.flags, item.text);
+    return QTransform::fromScale(scale_, scale_).mapRect(atOne);
 }
 
 void CaptionLayer::paintEvent(QPaintEvent* event)

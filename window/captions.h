@@ -1,7 +1,8 @@
 // The caption layer: the captions (field captions, headers, the legend, the date line) take no
 // input and never change, so one widget under all the others paints them all from the layout
-// tables instead of some 150 labels. Their meaning reaches assistive tools through the
-// accessible names of the controls they caption.
+// tables instead of some 150 labels. Assistive tools read each caption as a label of its own,
+// in the panel it belongs to (accessibles.h), and the controls carry their captions in their
+// accessible names.
 #pragma once
 
 #include "layout.h"
@@ -38,6 +39,12 @@ public:
 
     std::vector<PaintedCaption> painted() const;
 
+    // For assistive tools: the captions of a panel (as indices), their texts, and where their
+    // text stands in the layer's pixels at the present scale.
+    std::vector<int> captionsIn(Panel panel) const;
+    QString text(int caption) const { return items_[static_cast<std::size_t>(caption)].text; }
+    QRect textRect(int caption) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -49,6 +56,7 @@ private:
         int flags;
         QString text;
         Look look;
+        Panel panel;
     };
     std::array<QFont, kLookCount> fonts_;
     std::array<QColor, kLookCount> colours_;

@@ -1,9 +1,11 @@
 #include "feuille.h"
 
+#include "accessibles.h"
 #include "announcer.h"
 #include "clipboard.h"
 #include "compute.h"
 #include "errorbox.h"
+#include "groups.h"
 #include "looks.h"
 #include "pictures.h"
 #include "profession.h"
@@ -37,6 +39,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     : QWidget(parent)
     , random_(std::move(random))
 {
+    InstallSheetAccessibles();
     setObjectName(u"Feuille"_s);
     setWindowTitle(
         u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
@@ -65,6 +68,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
 
     wire();
     sheet_.setListener(this);
+    describePointsLeft();
 
     // The zoom keys work wherever the focus is; none of the controls uses them. Ctrl+= and
     // Ctrl+Shift+= are Ctrl++ on keyboards where "+" is the shifted "=".
@@ -89,6 +93,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     onPress(zoomOut, [=, this] { zoomBy(-1, viewportCentre()); });
     onPress(zoomReset, [=, this] { zoomTo(0, viewportCentre()); });
     InstallCopySheetShortcut(*this);
+    InstallPanelKeys(this, form_.drawButton);
     // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.
     scroll->viewport()->installEventFilter(this);
     form_.drawButton->setFocus();
@@ -165,13 +170,26 @@ void TFeuille::wire()
     for (int s = 0; s < feuille::kSpinCount; ++s) {
         const auto spin = static_cast<feuille::Spin>(s);
         SpinEdit* box = form_.spins[s];
-        connect(box, &SpinEdit::textTyped, this, [this, spin](const QString& t) {
-            act([&] { sheet_.typeSpinText(spin, t.toStdString()); });
+        // A change of the karma points moves the pool shown.
+        const Said said = spin == feuille::Spin::Karma ? Said::PoolIfChanged : Said::Nothing;
+        connect(box, &SpinEdit::textTyped, this, [this, spin, said](const QString& t) {
+            act([&] {
+                sheet_.typeSpinText(spin, t.toStdString());
+                return said;
+            });
         });
-        connect(box, &SpinEdit::stepRequested, this,
-            [this, spin](int delta) { act([&] { sheet_.stepSpin(spin, delta); }); });
-        connect(box, &SpinEdit::committed, this,
-            [this, spin] { act([&] { sheet_.commitSpin(spin); }); });
+        connect(box, &SpinEdit::stepRequested, this, [this, spin, said](int delta) {
+            act([&] {
+                sheet_.stepSpin(spin, delta);
+                return said;
+            });
+        });
+        connect(box, &SpinEdit::committed, this, [this, spin, said] {
+            act([&] {
+                sheet_.commitSpin(spin);
+                return said;
+            });
+        });
     }
 
     // Typing in a field changes only its text, which the record keeps (the computation reads
@@ -204,32 +222,63 @@ void TFeuille::wire()
     connect(form_.computeButton, &QPushButton::clicked, this, &TFeuille::Button1Click);
 }
 
-void TFeuille::act(const std::function<void()>& action)
+void TFeuille::act(const std::function<Said()>& action)
 {
-    action();
+    changes_ = 0;
+    const std::string pool = sheet_.field(Field::PointPool);
+    const Said said = action();
+    describePointsLeft();
     // The message line is the rules' voice: whatever they wrote there, even the same sentence
     // again, is spoken, since the focus stays where the user acted.
+    QStringList spoken;
+    if (said == Said::Computed)
+        spoken << u"Compétences calculées."_s;
     if (sheet_.messageWrites() != messageWritesSpoken_) {
         messageWritesSpoken_ = sheet_.messageWrites();
-        announcer_->announce(QString::fromStdString(sheet_.field(Field::Message)));
+        spoken << QString::fromStdString(sheet_.field(Field::Message));
+    } else if (said == Said::Pool
+        || (said == Said::PoolIfChanged && sheet_.field(Field::PointPool) != pool)) {
+        spoken << fieldName(Field::PointPool) + u" : "_s
+                + QString::fromStdString(sheet_.field(Field::PointPool)) + u'.';
+    }
+    if (!spoken.isEmpty())
+        announcer_->announce(spoken.join(u' '), changes_);
+}
+
+void TFeuille::describePointsLeft()
+{
+    std::int64_t left = sheet_.values.pointPool;
+    for (int a = 0; a < feuille::kAttributeCount; ++a)
+        left -= sheet_.attribute(static_cast<feuille::Attribute>(a));
+    const QString said = u"Points restants : "_s + QString::number(left);
+    for (int a = 0; a < feuille::kAttributeCount; ++a) {
+        SpinEdit* spin = form_.spins[static_cast<std::size_t>(a)];
+        if (spin->accessibleDescription() != said)
+            spin->setAccessibleDescription(said);
     }
 }
 
 void TFeuille::RadioButtonClick(Profession p)
 {
-    act([&] { feuille::ChooseProfession(sheet_, p); });
+    act([&] {
+        feuille::ChooseProfession(sheet_, p);
+        return Said::Pool;
+    });
 }
 
 void TFeuille::Button3Click()
 {
     if (errorBoxOpen_)
         return;
-    act([this] { feuille::DrawCaste(sheet_, *random_); });
+    act([this] {
+        feuille::DrawCaste(sheet_, *random_);
+        return Said::Nothing;
+    });
     // The drawn values land in fields away from the button that keeps the focus.
     QStringList drawn;
     for (const Field f : { Field::Caste, Field::Rank, Field::Age })
         drawn << fieldName(f) + u" : "_s + QString::fromStdString(sheet_.field(f));
-    announcer_->announce(drawn.join(u", "_s) + u'.');
+    announcer_->announce(drawn.join(u", "_s) + u'.', changes_);
 }
 
 void TFeuille::Button1Click()
@@ -237,7 +286,10 @@ void TFeuille::Button1Click()
     if (errorBoxOpen_)
         return;
     feuille::ComputeResult result {};
-    act([&] { result = feuille::ComputeSheet(sheet_); });
+    act([&] {
+        result = feuille::ComputeSheet(sheet_);
+        return result.end == feuille::ComputeEnd::Completed ? Said::Computed : Said::Nothing;
+    });
     if (result.end != feuille::ComputeEnd::Abandoned)
         return;
     const QScopedValueRollback open(errorBoxOpen_, true);
@@ -268,15 +320,22 @@ QWidget* TFeuille::control(TextRef which) const
 
 void TFeuille::textChanged(TextRef which, const std::string& text)
 {
+    ++changes_;
     const QString t = QString::fromStdString(text);
     QWidget* w = control(which);
     switch (which.kind) {
     case TextRef::Kind::Spin:
         static_cast<SpinEdit*>(w)->showText(t);
         break;
-    case TextRef::Kind::Marker:
+    case TextRef::Kind::Marker: {
         static_cast<QLabel*>(w)->setText(t);
+        // The marker stands beside the line's boxes: what it means comes with them.
+        const QString meaning = MarkerMeaning(t);
+        for (QWidget* box : { form_.scores[which.index], form_.csbs[which.index] })
+            if (box->accessibleDescription() != meaning)
+                box->setAccessibleDescription(meaning);
         break;
+    }
     default: {
         // The user's own typing arrives here too, already on screen.
         auto* e = static_cast<QLineEdit*>(w);

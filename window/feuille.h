@@ -67,8 +67,18 @@ private:
     void focusCheckedProfession();
 
     void wire();
-    // Runs a user action's rule, then announces what it wrote in the message line.
-    void act(const std::function<void()>& action);
+    // What an action has screen readers say besides the message line's new sentence.
+    enum class Said {
+        Nothing,
+        Pool, // the point pool, unless the message line says why it did not change
+        PoolIfChanged, // the point pool, when it changed
+        Computed, // that the skills are computed, before the message line's sentence
+    };
+    // Runs a user action's rule, then announces what it wrote in the message line and what the
+    // action says it did; after many changes, once assistive tools have had them. Then tells the
+    // attribute boxes how many points are left.
+    void act(const std::function<Said()>& action);
+    void describePointsLeft();
     void RadioButtonClick(feuille::Profession p);
     void Button1Click();
     void Button3Click();
@@ -89,6 +99,7 @@ private:
     bool mirroringProfession_ = false; // set while the window shows the record's choice
     bool mirroringText_ = false; // set while the window shows a field's text from the record
     std::uint64_t messageWritesSpoken_ = 0; // the record's message writes announced so far
+    int changes_ = 0; // texts the present action changed on screen
     // The error box blocks the mouse and keys but not assistive tools, which can still press
     // the buttons: while it is open no computation or draw starts, so it stays the only one.
     bool errorBoxOpen_ = false;

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "captions.h"
+#include "groups.h"
 #include "layout.h"
 #include "looks.h"
 #include "spinedit.h"
@@ -33,14 +34,32 @@ public:
     {
     }
 
-    void caption(const Caption& c) { captions_->add(c); }
+    // A caption painted over `panel`.
+    void caption(Caption c, Panel panel)
+    {
+        c.panel = panel;
+        captions_->add(c);
+    }
+
+    // The widget that holds the controls of `panel`: the content for those of no panel. The
+    // panels are made in their order, over the captions, when the first control needs one.
+    QWidget* in(Panel panel)
+    {
+        if (panel == Panel::None)
+            return content_;
+        if (!groups_[1])
+            for (int p = 1; p < kPanelCount; ++p)
+                groups_[static_cast<std::size_t>(p)]
+                    = new SheetGroup(static_cast<Panel>(p), captions_, content_);
+        return groups_[static_cast<std::size_t>(panel)];
+    }
 
     // The font goes in before the text, so the text is laid out once. A box on a caption's line
     // shows its text on that line.
-    QLineEdit* edit(const QString& name, const QString& accessibleName, std::string_view text,
-        QRect at, Look look, const Caption* line)
+    QLineEdit* edit(Panel panel, const QString& name, const QString& accessibleName,
+        std::string_view text, QRect at, Look look, const Caption* line)
     {
-        auto* e = new QLineEdit(content_);
+        auto* e = new QLineEdit(in(panel));
         e->setObjectName(name);
         e->setAccessibleName(accessibleName);
         e->setGeometry(at);
@@ -63,27 +82,35 @@ public:
         lines_->lines.push_back(line);
     }
 
-    QLabel* marker(const QString& text, QRect at)
+    // Each panel's markers lie on a layer of their own, which gives them their look.
+    QLabel* marker(Panel panel, const QString& text, QRect at)
     {
-        if (!markers_)
-            markers_ = looks_.layer(content_, Look::Marker);
-        auto* l = new QLabel(text, markers_);
+        QWidget*& layer = markers_[static_cast<std::size_t>(panel)];
+        if (!layer)
+            layer = looks_.layer(in(panel), Look::Marker);
+        auto* l = new QLabel(text, layer);
         l->setGeometry(at);
         return l;
     }
 
     const Looks& looks() const { return looks_; }
     CaptionLayer* captions() const { return captions_; }
-    QWidget* markers() const { return markers_; }
     std::shared_ptr<ValueLines> lines() const { return lines_; }
+    const std::array<SheetGroup*, kPanelCount>& groups() const { return groups_; }
 
-    // The layers cover the whole content.
+    // The layers cover the whole content; each panel takes the clicks on its own controls.
     void finish(QSize size)
     {
         content_->setFixedSize(size);
         captions_->setGeometry({ {}, size });
-        if (markers_)
-            markers_->setGeometry({ {}, size });
+        for (QWidget* layer : markers_)
+            if (layer)
+                layer->setGeometry({ {}, size });
+        for (SheetGroup* group : groups_)
+            if (group) {
+                group->setGeometry({ {}, size });
+                group->fitMask();
+            }
     }
 
 private:
@@ -91,7 +118,8 @@ private:
     Looks looks_;
     CaptionLayer* captions_;
     std::shared_ptr<ValueLines> lines_;
-    QWidget* markers_ = nullptr;
+    std::array<SheetGroup*, kPanelCount> groups_ {};
+    std::array<QWidget*, kPanelCount> markers_ {};
 };
 
 void chainTabs(QWidget*& previous, QWidget* next)
@@ -112,6 +140,14 @@ QString MarkerName(int markerIndex)
             markerIndex < kFirstRun ? 164 + markerIndex : 238 + markerIndex - kFirstRun);
 }
 
+QString MarkerMeaning(const QString& marker)
+{
+    for (const MarkerKind& kind : kMarkerKinds)
+        if (marker == QChar::fromLatin1(kind.marker))
+            return qs(kind.meaning);
+    return {};
+}
+
 Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 {
     Form form;
@@ -119,8 +155,8 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     Builder build(content);
     QWidget* lastTab = nullptr;
 
-    form.drawButton = new QPushButton(content);
-    form.computeButton = new QPushButton(content);
+    form.drawButton = new QPushButton(build.in(kDrawButtonPanel));
+    form.computeButton = new QPushButton(build.in(kComputeButtonPanel));
     const std::array<std::pair<QPushButton*, QRect>, 2> buttons {
         { { form.drawButton, kDrawButtonBox }, { form.computeButton, kComputeButtonBox } }
     };
@@ -137,8 +173,8 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     // Points de Karma, then the profession group, then the attributes.
     auto addSpin = [&](const SpinPlace& place) {
         const feuille::SpinInfo& info = feuille::kSpins[static_cast<int>(place.spin)];
-        build.caption(place.caption);
-        auto* spin = new SpinEdit(info.lower, info.upper, content);
+        build.caption(place.caption, place.panel);
+        auto* spin = new SpinEdit(info.lower, info.upper, build.in(place.panel));
         spin->setObjectName(qs(info.control));
         spin->setAccessibleName(qs(info.caption));
         spin->setGeometry(place.box);
@@ -153,10 +189,12 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     form.professionGroup = new QButtonGroup(content);
     for (const ProfessionPlace& place : kProfessionPlaces) {
         const feuille::ProfessionInfo& info = feuille::InfoOf(place.profession);
-        auto* radio = new QRadioButton(content);
+        auto* radio = new QRadioButton(build.in(Panel::Profession));
         radio->setObjectName(qs(info.control));
         build.looks().apply(radio, Look::Plain);
         radio->setText(qs(info.caption));
+        // The blank that opens two captions is the sheet's painting, not part of the name.
+        radio->setAccessibleName(radio->text().trimmed());
         radio->move(place.at);
         radio->resize(radio->sizeHint());
         form.professionGroup->addButton(radio);
@@ -172,17 +210,17 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     for (const FieldPlace& place : kFieldPlaces) {
         const feuille::FieldInfo& info = feuille::kFields[static_cast<int>(place.field)];
         if (!place.caption.text.empty())
-            build.caption(place.caption);
+            build.caption(place.caption, place.panel);
         const Look look = place.field == Field::Message ? Look::Message : Look::HeaderValue;
         const Caption* line = place.field == Field::Message ? nullptr : &place.caption;
-        QLineEdit* e = build.edit(
-            qs(info.control), qs(info.name), sheet.field(place.field), place.value, look, line);
+        QLineEdit* e = build.edit(place.panel, qs(info.control), qs(info.name),
+            sheet.field(place.field), place.value, look, line);
         form.fields[static_cast<int>(place.field)] = e;
         chainTabs(lastTab, e);
     }
 
     for (const Caption& c : kStaticCaptions)
-        build.caption(c);
+        build.caption(c, c.panel);
 
     int picture = 0;
     for (const PicturePlace& place : kPictures) {
@@ -193,11 +231,15 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 
     // Headers of every column, then the lines, column by column in display order.
     for (const SkillColumn& c : kSkillColumns) {
+        const Panel panel = PanelOf(c.group);
         if (c.header)
             build.caption({ feuille::GroupHeader(c.group), c.header->x(), c.header->y(), false,
-                Look::GroupHeader });
-        build.caption({ "Score", c.scoreX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
-        build.caption({ "CSB", c.csbX, c.firstRowY - kLineHeight, false, Look::ColumnHeader });
+                              Look::GroupHeader },
+                panel);
+        build.caption(
+            { "Score", c.scoreX, c.firstRowY - kLineHeight, false, Look::ColumnHeader }, panel);
+        build.caption(
+            { "CSB", c.csbX, c.firstRowY - kLineHeight, false, Look::ColumnHeader }, panel);
     }
     std::array<int, kSkillColumns.size()> rowsUsed {};
     for (int i = 0; i < feuille::kSkillLineCount; ++i) {
@@ -206,23 +248,24 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         const SkillColumn& c = kSkillColumns[column];
         const int y = c.firstRowY + kLineHeight * rowsUsed[column]++;
         const QString caption = qs(line.caption);
+        const Panel panel = PanelOf(line.group);
         const Caption lineCaption { line.caption, c.captionX, y, false, c.look };
-        build.caption(lineCaption);
+        build.caption(lineCaption, panel);
 
         const QString number = QString::number(i + 1);
         const QString scoreName
             = line.scoreControl.empty() ? u"Score"_s + number : qs(line.scoreControl);
         const QString csbName = line.csbControl.empty() ? u"CSB"_s + number : qs(line.csbControl);
-        form.scores[i] = build.edit(scoreName, caption + u" Score"_s, sheet.score(i),
+        form.scores[i] = build.edit(panel, scoreName, caption + u" Score"_s, sheet.score(i),
             { { c.scoreX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
         chainTabs(lastTab, form.scores[i]);
-        form.csbs[i] = build.edit(csbName, caption + u" CSB"_s, sheet.csb(i),
+        form.csbs[i] = build.edit(panel, csbName, caption + u" CSB"_s, sheet.csb(i),
             { { c.csbX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
         chainTabs(lastTab, form.csbs[i]);
 
         if (c.markerX != kNoMarker) {
             QLabel* marker = build.marker(
-                QString::fromStdString(sheet.marker(i)), { { c.markerX, y }, kMarkerBox });
+                panel, QString::fromStdString(sheet.marker(i)), { { c.markerX, y }, kMarkerBox });
             marker->setObjectName(MarkerName(feuille::MarkerIndex(i)));
             marker->setAccessibleDescription(caption + u" marqueur"_s);
             form.markers[i] = marker;
@@ -231,7 +274,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 
     build.finish(kContentSize);
     form.captionLayer = build.captions();
-    form.markerLayer = build.markers();
+    form.groups = build.groups();
     form.lines = build.lines();
     return form;
 }

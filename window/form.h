@@ -3,6 +3,7 @@
 // events; feuille.cpp wires the controls to the rules, zoom.h scales them.
 #pragma once
 
+#include "layout.h"
 #include "profession.h"
 #include "sheet.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 class CaptionLayer;
+class SheetGroup;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -31,7 +33,8 @@ struct ValueLines;
 struct Form {
     QWidget* content = nullptr; // the scrolled sheet, at the layout's pixel positions
     CaptionLayer* captionLayer = nullptr; // under the controls, paints every static caption
-    QWidget* markerLayer = nullptr; // the markers' parent, which gives them their look
+    // The panels that hold the controls (groups.h), by Panel; none for Panel::None.
+    std::array<SheetGroup*, kPanelCount> groups {};
     std::array<SpinEdit*, feuille::kSpinCount> spins {};
     std::array<QLineEdit*, feuille::kFieldCount> fields {};
     std::array<QLineEdit*, feuille::kSkillLineCount> scores {};
@@ -59,3 +62,6 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet);
 
 // The objectName of a marker label, from the marker's position among the 73 markers.
 QString MarkerName(int markerIndex);
+
+// What a marker's text says of its skill line, in the legend's words; empty for no marker.
+QString MarkerMeaning(const QString& marker);

@@ -11,6 +11,39 @@ using feuille::Spin;
 
 namespace {
 
+// Headers painted over their panels, which take them as their names.
+constexpr std::string_view kAttributesHeader = "Attributs";
+constexpr std::string_view kStatusHeader = "STATUT";
+
+struct PanelInfo {
+    Panel panel;
+    std::string_view name; // empty for the skill groups, named by their headers
+};
+
+// The names of the blocks that have no header of their own say what the block holds.
+constexpr std::array<PanelInfo, kPanelCount> kPanels { {
+    { Panel::None, {} },
+    { Panel::Birth, "Naissance" },
+    { Panel::Points, "Points" },
+    { Panel::Profession, "Profession" },
+    { Panel::Status, kStatusHeader },
+    { Panel::Attributes, kAttributesHeader },
+    { Panel::Derived, "Caractéristiques dérivées" },
+    { Panel::Secondary, "Aptitudes secondaires" },
+    { Panel::Damage, "Dommages" },
+    { Panel::Bugei, {} },
+    { Panel::NinjaSkills, {} },
+    { Panel::NinjaArts, {} },
+    { Panel::FineArts, {} },
+    { Panel::PracticalArts, {} },
+    { Panel::Languages, {} },
+    { Panel::MagicSchool, {} },
+    { Panel::Yoga, {} },
+    { Panel::Legend, "Légende" },
+} };
+static_assert(
+    RowsFollowTheEnum(kPanels, &PanelInfo::panel), "one row per panel, in the order of Panel");
+
 constexpr int kAttributeRowY = 128; // first attribute row, 24 pixels apart
 constexpr int kDerivedRowY = 112; // first row of NMA .. PAS and of Bagarre .. Magie
 
@@ -31,7 +64,7 @@ constexpr Caption derivedCaption(std::string_view text, int valueX, int row)
 
 constexpr SpinPlace attributeSpin(Spin s, std::string_view caption, int row)
 {
-    return { s, attributeCaption(caption, row), attributeRow(104, row, 41, 26) };
+    return { s, Panel::Attributes, attributeCaption(caption, row), attributeRow(104, row, 41, 26) };
 }
 
 } // namespace
@@ -40,38 +73,38 @@ constexpr SpinPlace attributeSpin(Spin s, std::string_view caption, int row)
 // and have no caption of their own.
 // clang-format off
 constexpr std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces = std::to_array<FieldPlace>({
-    { Field::Caste, { "Caste de naissance", 240, 8, false, Look::HeaderCaption }, { 344, 8, 161, 17 } },
-    { Field::Age, { "Age", 240, 32, false, Look::HeaderCaption }, { 272, 32, 33, 17 } },
-    { Field::Rank, { "Rang", 320, 32, false, Look::HeaderCaption }, { 352, 32, 81, 17 } },
-    { Field::PointPool, { "Nombre de points à répartir", 176, 56 }, { 360, 56, 33, 24 } },
-    { Field::Honour, { "HONNEUR", 416, 56, false, Look::HeaderCaption }, { 480, 56, 33, 17 } },
-    { Field::StatusGroup, { "De groupe", 440, 96, false, Look::HeaderCaption }, { 512, 96, 33, 17 } },
-    { Field::StatusPersonal, { "Personnel", 440, 112, false, Look::HeaderCaption }, { 512, 112, 33, 17 } },
-    { Field::SocialMin, { "Social Mini.", 440, 128, false, Look::HeaderCaption }, { 512, 128, 33, 17 } },
-    { Field::SocialMax, { "Social Maxi.", 440, 144, false, Look::HeaderCaption }, { 512, 144, 33, 17 } },
-    { Field::Message, {}, { 16, 88, 409, 17 } },
-    { Field::JdpForce, attributeCaption({}, 0), attributeRow(168, 0, 33, 24) },
-    { Field::JdpAgilite, attributeCaption({}, 1), attributeRow(168, 1, 33, 24) },
-    { Field::JdpVitesse, attributeCaption({}, 2), attributeRow(168, 2, 33, 24) },
-    { Field::JdpSante, attributeCaption({}, 3), attributeRow(168, 3, 33, 24) },
-    { Field::JdpIntelligence, attributeCaption({}, 4), attributeRow(168, 4, 33, 24) },
-    { Field::JdpVolonte, attributeCaption({}, 5), attributeRow(168, 5, 33, 24) },
-    { Field::Nma, derivedCaption("NMA", 280, 0), derivedRow(280, 0, 25) },
-    { Field::Zanshin, derivedCaption("ZANSHIN", 280, 1), derivedRow(280, 1, 25) },
-    { Field::Mb, derivedCaption("MB", 280, 2), derivedRow(280, 2, 17) },
-    { Field::Va, derivedCaption("V.A", 280, 3), derivedRow(280, 3, 17) },
-    { Field::Pab, derivedCaption("PAB", 280, 4), derivedRow(280, 4, 25) },
-    { Field::Pap, derivedCaption("PAP", 280, 5), derivedRow(280, 5, 25) },
-    { Field::Pas, derivedCaption("PAS", 280, 6), derivedRow(280, 6, 25) },
-    { Field::Bagarre, derivedCaption("Bagarre", 392, 0), derivedRow(392, 0, 25) },
-    { Field::Escalade, derivedCaption("Escalade", 392, 1), derivedRow(392, 1, 25) },
-    { Field::Saut, derivedCaption("Saut", 392, 2), derivedRow(392, 2, 25) },
-    { Field::Natation, derivedCaption("Natation", 392, 3), derivedRow(392, 3, 25) },
-    { Field::EquipNinja, derivedCaption("Equip. Ninja", 392, 4), derivedRow(392, 4, 25) },
-    { Field::Magie, derivedCaption("Magie", 392, 5), derivedRow(392, 5, 25) },
-    { Field::Total, { "TOTAL", 56, 272, false, Look::Total }, { 104, 272, 33, 17 } },
-    { Field::BareHandDamage, { "Dommages à mains nues", 224, 280 }, { 400, 280, 33, 17 } },
-    { Field::DamageBonus, { "Bonus aux dommages", 464, 280 }, { 616, 280, 25, 17 } },
+    { Field::Caste, Panel::Birth, { "Caste de naissance", 240, 8, false, Look::HeaderCaption }, { 344, 8, 161, 17 } },
+    { Field::Age, Panel::Birth, { "Age", 240, 32, false, Look::HeaderCaption }, { 272, 32, 33, 17 } },
+    { Field::Rank, Panel::Birth, { "Rang", 320, 32, false, Look::HeaderCaption }, { 352, 32, 81, 17 } },
+    { Field::PointPool, Panel::Points, { "Nombre de points à répartir", 176, 56 }, { 360, 56, 33, 24 } },
+    { Field::Honour, Panel::Birth, { "HONNEUR", 416, 56, false, Look::HeaderCaption }, { 480, 56, 33, 17 } },
+    { Field::StatusGroup, Panel::Status, { "De groupe", 440, 96, false, Look::HeaderCaption }, { 512, 96, 33, 17 } },
+    { Field::StatusPersonal, Panel::Status, { "Personnel", 440, 112, false, Look::HeaderCaption }, { 512, 112, 33, 17 } },
+    { Field::SocialMin, Panel::Status, { "Social Mini.", 440, 128, false, Look::HeaderCaption }, { 512, 128, 33, 17 } },
+    { Field::SocialMax, Panel::Status, { "Social Maxi.", 440, 144, false, Look::HeaderCaption }, { 512, 144, 33, 17 } },
+    { Field::Message, Panel::None, {}, { 16, 88, 409, 17 } },
+    { Field::JdpForce, Panel::Attributes, attributeCaption({}, 0), attributeRow(168, 0, 33, 24) },
+    { Field::JdpAgilite, Panel::Attributes, attributeCaption({}, 1), attributeRow(168, 1, 33, 24) },
+    { Field::JdpVitesse, Panel::Attributes, attributeCaption({}, 2), attributeRow(168, 2, 33, 24) },
+    { Field::JdpSante, Panel::Attributes, attributeCaption({}, 3), attributeRow(168, 3, 33, 24) },
+    { Field::JdpIntelligence, Panel::Attributes, attributeCaption({}, 4), attributeRow(168, 4, 33, 24) },
+    { Field::JdpVolonte, Panel::Attributes, attributeCaption({}, 5), attributeRow(168, 5, 33, 24) },
+    { Field::Nma, Panel::Derived, derivedCaption("NMA", 280, 0), derivedRow(280, 0, 25) },
+    { Field::Zanshin, Panel::Derived, derivedCaption("ZANSHIN", 280, 1), derivedRow(280, 1, 25) },
+    { Field::Mb, Panel::Derived, derivedCaption("MB", 280, 2), derivedRow(280, 2, 17) },
+    { Field::Va, Panel::Derived, derivedCaption("V.A", 280, 3), derivedRow(280, 3, 17) },
+    { Field::Pab, Panel::Derived, derivedCaption("PAB", 280, 4), derivedRow(280, 4, 25) },
+    { Field::Pap, Panel::Derived, derivedCaption("PAP", 280, 5), derivedRow(280, 5, 25) },
+    { Field::Pas, Panel::Derived, derivedCaption("PAS", 280, 6), derivedRow(280, 6, 25) },
+    { Field::Bagarre, Panel::Secondary, derivedCaption("Bagarre", 392, 0), derivedRow(392, 0, 25) },
+    { Field::Escalade, Panel::Secondary, derivedCaption("Escalade", 392, 1), derivedRow(392, 1, 25) },
+    { Field::Saut, Panel::Secondary, derivedCaption("Saut", 392, 2), derivedRow(392, 2, 25) },
+    { Field::Natation, Panel::Secondary, derivedCaption("Natation", 392, 3), derivedRow(392, 3, 25) },
+    { Field::EquipNinja, Panel::Secondary, derivedCaption("Equip. Ninja", 392, 4), derivedRow(392, 4, 25) },
+    { Field::Magie, Panel::Secondary, derivedCaption("Magie", 392, 5), derivedRow(392, 5, 25) },
+    { Field::Total, Panel::Attributes, { "TOTAL", 56, 272, false, Look::Total }, { 104, 272, 33, 17 } },
+    { Field::BareHandDamage, Panel::Damage, { "Dommages à mains nues", 224, 280 }, { 400, 280, 33, 17 } },
+    { Field::DamageBonus, Panel::Damage, { "Bonus aux dommages", 464, 280 }, { 616, 280, 25, 17 } },
 });
 // clang-format on
 static_assert(RowsCoverTheEnum(kFieldPlaces, &FieldPlace::field), "one place per field");
@@ -83,7 +116,7 @@ constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
     attributeSpin(Spin::Sante, "SANTE", 3),
     attributeSpin(Spin::Intelligence, "INTELLIGENCE", 4),
     attributeSpin(Spin::Volonte, "VOLONTE", 5),
-    { Spin::Karma, { "Points de Karma", 8, 56 }, { 120, 54, 41, 26 } },
+    { Spin::Karma, Panel::Points, { "Points de Karma", 8, 56 }, { 120, 54, 41, 26 } },
 } };
 static_assert(
     RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin), "one row per spin, in the order of Spin");
@@ -102,14 +135,14 @@ static_assert(RowsCoverTheEnum(kProfessionPlaces, &ProfessionPlace::profession, 
     "one place per profession");
 
 constexpr std::array<Caption, 8> kStaticCaptions { {
-    { "Attributs", 16, 112, false, Look::BlockHeader },
-    { "Permanent", 88, 112, false, Look::BlockHeader },
-    { "Jdp", 176, 112, false, Look::BlockHeader },
-    { "STATUT", 472, 80, false, Look::Statut },
+    { kAttributesHeader, 16, 112, false, Look::BlockHeader, Panel::Attributes },
+    { "Permanent", 88, 112, false, Look::BlockHeader, Panel::Attributes },
+    { "Jdp", 176, 112, false, Look::BlockHeader, Panel::Attributes },
+    { kStatusHeader, 472, 80, false, Look::Statut, Panel::Status },
     { "Mars 1997", 240, 704, false, Look::Plain },
-    { "Légende :", 536, 696, false, Look::Legend },
-    { "+ Compétences à bonus", 536, 712, false, Look::Legend },
-    { "* Compétences acquises au départ", 536, 728, false, Look::Legend },
+    { "Légende :", 536, 696, false, Look::Legend, Panel::Legend },
+    { kMarkerKinds[0].legend, 536, 712, false, Look::Legend, Panel::Legend },
+    { kMarkerKinds[1].legend, 536, 728, false, Look::Legend, Panel::Legend },
 } };
 
 constexpr std::array<PicturePlace, 4> kPictures { {
@@ -169,6 +202,14 @@ constexpr std::array<std::size_t, feuille::kSkillGroupCount + 1> firstColumns()
 constexpr auto kFirstColumn = firstColumns();
 
 } // namespace
+
+std::string_view PanelName(Panel p)
+{
+    if (p >= Panel::Bugei && p <= Panel::Yoga)
+        return feuille::GroupHeader(
+            static_cast<SkillGroup>(static_cast<int>(p) - static_cast<int>(Panel::Bugei)));
+    return kPanels[static_cast<std::size_t>(p)].name;
+}
 
 std::size_t ColumnIndex(const feuille::SkillLineInfo& line)
 {

@@ -17,8 +17,43 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+
+// The blocks and skill groups of the sheet as assistive tools meet them: each is a named group
+// holding its controls and the captions painted over it, and F6 goes from one to the next. None
+// is for what stands alone (the compute button, the message line, the date line, the pictures).
+enum class Panel : std::uint8_t {
+    None,
+    Birth,
+    Points,
+    Profession,
+    Status,
+    Attributes,
+    Derived,
+    Secondary,
+    Damage,
+    Bugei, // the skill groups follow, in the order of SkillGroup
+    NinjaSkills,
+    NinjaArts,
+    FineArts,
+    PracticalArts,
+    Languages,
+    MagicSchool,
+    Yoga,
+    Legend,
+};
+inline constexpr int kPanelCount = static_cast<int>(Panel::Legend) + 1;
+
+constexpr Panel PanelOf(feuille::SkillGroup g)
+{
+    return static_cast<Panel>(static_cast<int>(Panel::Bugei) + static_cast<int>(g));
+}
+static_assert(PanelOf(feuille::SkillGroup::Yoga) == Panel::Yoga, "one panel per skill group");
+
+// A panel's name for assistive tools: the header painted over it where it has one.
+std::string_view PanelName(Panel p);
 
 // A caption painted by the caption layer, top-aligned at its line's y.
 struct Caption {
@@ -26,16 +61,19 @@ struct Caption {
     int x, y;
     bool rightEdge = false; // x is where the caption ends (captions set flush left of a column)
     Look look = Look::FieldCaption;
+    Panel panel = Panel::None; // for a field's or a spin's caption, that control's
 };
 
 struct FieldPlace {
     feuille::Field field;
+    Panel panel;
     Caption caption; // a Jdp box's has no text: it is the line of its row's attribute caption
     QRect value;
 };
 
 struct SpinPlace {
     feuille::Spin spin;
+    Panel panel;
     Caption caption;
     QRect box;
 };
@@ -78,8 +116,22 @@ extern const std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces;
 // The profession buttons, two rows in the top-left corner, in tab order, one place per
 // profession; their names and captions are the core's (kProfessions).
 extern const std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces;
+// The markers a skill line may show: the legend's line for each, and what it says of the line.
+struct MarkerKind {
+    char marker;
+    std::string_view legend;
+    std::string_view meaning;
+};
+inline constexpr std::array<MarkerKind, 2> kMarkerKinds { {
+    { '+', "+ Compétences à bonus", "Compétence à bonus" },
+    { '*', "* Compétences acquises au départ", "Compétence acquise au départ" },
+} };
+
 // Captions that stand for no field.
 extern const std::array<Caption, 8> kStaticCaptions;
+// The panels of the two buttons.
+inline constexpr Panel kDrawButtonPanel = Panel::Birth;
+inline constexpr Panel kComputeButtonPanel = Panel::None;
 // Image1 (the framed one) to Image4.
 extern const std::array<PicturePlace, 4> kPictures;
 // The skill groups: one row per display column of a group, group by group in the order of

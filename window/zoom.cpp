@@ -2,6 +2,7 @@
 
 #include "captions.h"
 #include "form.h"
+#include "groups.h"
 #include "zoomstyle.h"
 
 #include <QAbstractButton>
@@ -50,7 +51,7 @@ void PlaceText(const ValueLine& line, qreal zoom)
 }
 
 // What the zoom scales from: each control's place and, where it has one of its own, its font,
-// as BuildForm left them. The controls that take their font from the content or from the
+// as BuildForm left them. The controls that take their font from the content or from a
 // markers' layer follow those.
 struct FormPlaces {
     struct Place {
@@ -72,24 +73,28 @@ void note(FormPlaces& base, QWidget* w)
         w->testAttribute(Qt::WA_SetFont) ? std::optional(w->font()) : std::nullopt });
 }
 
+// The controls, and the layers that hold them, which are placed on the sheet too. The controls'
+// own children (a spin box's line edit) are laid out by their control.
+void noteTree(FormPlaces& base, QWidget* parent)
+{
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        note(base, w);
+        // The controls draw their frames, indicators and arrows through the zoom's style.
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+            || qobject_cast<QAbstractButton*>(w))
+            w->setStyle(base.style);
+        if (IsLayer(w))
+            noteTree(base, w);
+    }
+}
+
 std::shared_ptr<FormPlaces> notePlaces(const Form& form)
 {
     auto base = std::make_shared<FormPlaces>();
     base->contentSize = form.content->size();
     base->contentFont = form.content->font();
     base->style = new ZoomStyle(form.content);
-    for (QWidget* w : form.content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        note(*base, w);
-        // The controls draw their frames, indicators and arrows through the zoom's style.
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
-            || qobject_cast<QAbstractButton*>(w))
-            w->setStyle(base->style);
-        // The markers' layer: its children are placed on the sheet too. The controls' own
-        // children (a spin box's line edit) are laid out by their control.
-        if (w == form.markerLayer)
-            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                note(*base, child);
-    }
+    noteTree(*base, form.content);
     return base;
 }
 
@@ -133,4 +138,7 @@ void ZoomForm(Form& form, int percent)
         PlaceText(line, f);
     form.content->setFixedSize(scaled(QRect({}, base.contentSize), f).size());
     form.captionLayer->setScale(f);
+    for (SheetGroup* group : form.groups)
+        if (group)
+            group->fitMask();
 }

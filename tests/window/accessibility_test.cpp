@@ -257,9 +257,19 @@ void AccessibilityTest::announcements_data()
         << u"Tirez la caste de votre personnage avant tout !"_s;
     QTest::newRow("the sheet copied")
         << 12 << QStringList { u"copy Feuille"_s } << u"Feuille copiée dans le presse-papiers."_s;
+    QTest::newRow("a profession: the pool")
+        << 12 << QStringList { u"click RadioButton2"_s } << u"Nombre de points à répartir : 80."_s;
+    QTest::newRow("the karma points: the pool")
+        << 12 << QStringList { u"click RadioButton1"_s, u"set SpinEdit7 12"_s }
+        << u"Nombre de points à répartir : 107."_s;
     QTest::newRow("compute with points left")
         << 12 << QStringList { u"click Button3"_s, u"click RadioButton1"_s, u"click Button1"_s }
-        << u"Vous n'avez pas réparti tous vos points !!!"_s;
+        << u"Compétences calculées. Vous n'avez pas réparti tous vos points !!!"_s;
+    QTest::newRow("compute with every point placed")
+        << 12
+        << QStringList { u"click Button3"_s, u"click RadioButton2"_s, u"set SpinEdit6 40"_s,
+               u"set SpinEdit5 40"_s, u"click Button1"_s }
+        << u"Compétences calculées."_s;
 }
 
 void AccessibilityTest::announcements()
@@ -269,8 +279,8 @@ void AccessibilityTest::announcements()
     QFETCH(QString, expected);
     random_->roll = roll;
     play(steps);
-    settle();
-    QCOMPARE(announced(), expected);
+    // After many changes the announcement waits for assistive tools to take them.
+    QTRY_COMPARE(announced(), expected);
     QVERIFY(control(u"Annonce"_s)->isVisible());
 }
 

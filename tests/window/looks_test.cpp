@@ -4,6 +4,7 @@
 // its caption's baseline; at 100 % and zoomed with the zoom keys.
 #include "captions.h"
 #include "feuille.h"
+#include "groups.h"
 #include "looks.h"
 #include "spinedit.h"
 
@@ -347,25 +348,13 @@ std::vector<ShownText> LooksTest::shownTexts() const
 }
 
 // Every control on the sheet, the markers and pictures included; not the layers they lie on.
-std::vector<QWidget*> LooksTest::controls() const
-{
-    std::vector<QWidget*> out;
-    for (QWidget* w : content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->testAttribute(Qt::WA_TransparentForMouseEvents)) {
-            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                out.push_back(child);
-            continue;
-        }
-        out.push_back(w);
-    }
-    return out;
-}
+std::vector<QWidget*> LooksTest::controls() const { return SheetControls(content()); }
 
 // The line edits that show values: the fields, the skill boxes and the spin boxes' own.
 std::vector<QLineEdit*> LooksTest::valueBoxes() const
 {
     std::vector<QLineEdit*> out;
-    for (QWidget* w : content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : controls()) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             out.push_back(e);
         else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
@@ -376,7 +365,8 @@ std::vector<QLineEdit*> LooksTest::valueBoxes() const
 
 QString LooksTest::nameOf(const QLineEdit* e) const
 {
-    return e->parentWidget() == content() ? e->objectName() : e->parentWidget()->objectName();
+    const auto* spin = qobject_cast<const QAbstractSpinBox*>(e->parentWidget());
+    return spin ? spin->objectName() : e->objectName();
 }
 
 // Every size of the sheet is a font's height, ascent plus descent: the font chosen has the whole

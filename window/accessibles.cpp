@@ -1,0 +1,441 @@
+#include "accessibles.h"
+
+#include "captions.h"
+#include "feuille.h"
+#include "groups.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
+#include <QVariant>
+#include <QWindow>
+
+#include <vector>
+
+namespace {
+
+// A line edit as Qt presents it, but for its attribute runs: the text has no attributes, and says
+// so with one run over all of it.
+class LineEditAccessible final : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s;
+        if (t == QAccessible::Value && edit()->echoMode() == QLineEdit::Normal)
+            s = edit()->text();
+        return s.isEmpty() ? QAccessibleWidget::text(t) : s;
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        QString checked = text;
+        int pos = 0;
+        if (edit()->validator()
+            && edit()->validator()->validate(checked, pos) != QValidator::Acceptable)
+            return;
+        edit()->setText(checked);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (edit()->isReadOnly())
+            s.readOnly = true;
+        else
+            s.editable = true;
+        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        s.selectableText = true;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The text interface.
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset || edit()->echoMode() != QLineEdit::Normal)
+            return {};
+        return edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return QAccessibleTextInterface::textBeforeOffset(
+            offset == -2 ? cursorPosition() : offset, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return QAccessibleTextInterface::textAfterOffset(
+            offset == -2 ? cursorPosition() : offset, boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return QAccessibleTextInterface::textAtOffset(
+            offset == -2 ? cursorPosition() : offset, boundary, startOffset, endOffset);
+    }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString t = edit()->text();
+        if (offset < 0 || offset >= t.size())
+            return {};
+        // The text's x at `offset`, from where the line edit puts its cursor now.
+        const QFontMetrics metrics(edit()->font());
+        const QRect cursor = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.x() + metrics.horizontalAdvance(t.left(offset))
+            - metrics.horizontalAdvance(t.left(edit()->cursorPosition()));
+        const QRect r(x, cursor.y(), metrics.horizontalAdvance(t.mid(offset, 1)), cursor.height());
+        return r.translated(edit()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+
+    // The editable text interface: each change is one new text, as typing makes.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        edit()->setText(edit()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// A spin box as Qt presents it (its value, and its text as its line edit's), but with the text of
+// the line edit above.
+class SpinBoxAccessible final : public QAccessibleWidget,
+                                public QAccessibleValueInterface,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+public:
+    explicit SpinBoxAccessible(QAbstractSpinBox* spin)
+        : QAccessibleWidget(spin, QAccessible::SpinBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? spin()->text() : QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The value interface, through the box's properties.
+    QVariant currentValue() const override { return spin()->property("value"); }
+    void setCurrentValue(const QVariant& value) override { spin()->setProperty("value", value); }
+    QVariant maximumValue() const override { return spin()->property("maximum"); }
+    QVariant minimumValue() const override { return spin()->property("minimum"); }
+    QVariant minimumStepSize() const override { return spin()->property("stepSize"); }
+
+    // The text interfaces: the line edit's.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        return line()->attributes(offset, startOffset, endOffset);
+    }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        line()->selection(selectionIndex, startOffset, endOffset);
+    }
+    int selectionCount() const override { return line()->selectionCount(); }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        line()->addSelection(startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override { line()->removeSelection(selectionIndex); }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        line()->setSelection(selectionIndex, startOffset, endOffset);
+    }
+    int cursorPosition() const override { return line()->cursorPosition(); }
+    void setCursorPosition(int position) override { line()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return line()->text(startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return line()->textBeforeOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return line()->textAfterOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return line()->textAtOffset(offset, boundary, startOffset, endOffset);
+    }
+    int characterCount() const override { return line()->characterCount(); }
+    QRect characterRect(int offset) const override { return line()->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return line()->offsetAtPoint(point); }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        line()->scrollToSubstring(startIndex, endIndex);
+    }
+    void deleteText(int startOffset, int endOffset) override
+    {
+        editable()->deleteText(startOffset, endOffset);
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        editable()->insertText(offset, text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        editable()->replaceText(startOffset, endOffset, text);
+    }
+
+private:
+    QAbstractSpinBox* spin() const { return static_cast<QAbstractSpinBox*>(widget()); }
+    QAccessibleInterface* lineInterface() const
+    {
+        return QAccessible::queryAccessibleInterface(spin()->findChild<QLineEdit*>());
+    }
+    QAccessibleTextInterface* line() const { return lineInterface()->textInterface(); }
+    QAccessibleEditableTextInterface* editable() const
+    {
+        return lineInterface()->editableTextInterface();
+    }
+};
+
+// A painted caption as a label: no widget of its own, it is known by its layer and index.
+class CaptionAccessible final : public QAccessibleInterface {
+public:
+    CaptionAccessible(CaptionLayer* layer, int caption, QWidget* owner)
+        : layer_(layer)
+        , owner_(owner)
+        , caption_(caption)
+    {
+    }
+
+    bool isValid() const override { return layer_ && owner_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return owner_ ? owner_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return owner_ ? QAccessible::queryAccessibleInterface(owner_) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && layer_ ? layer_->text(caption_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        if (!layer_)
+            return {};
+        const QRect r = layer_->textRect(caption_);
+        return { layer_->mapToGlobal(r.topLeft()), r.size() };
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !layer_ || !layer_->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<CaptionLayer> layer_;
+    QPointer<QWidget> owner_;
+    int caption_;
+};
+
+// A widget whose accessible children are its child widgets, then the captions of one panel.
+// The captions' interfaces are made the first time they are asked for and live as long as it.
+// (An interface can be made while its widget is built, before the captions are there: they are
+// looked up when first needed.)
+class WithCaptions : public QAccessibleWidget {
+public:
+    WithCaptions(QWidget* w, QAccessible::Role role, CaptionLayer* layer, Panel panel)
+        : QAccessibleWidget(w, role)
+        , layer_(layer)
+        , panel_(panel)
+    {
+    }
+    ~WithCaptions() override
+    {
+        for (QAccessibleInterface* c : made_)
+            if (c)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
+    }
+    WithCaptions(const WithCaptions&) = delete;
+    WithCaptions& operator=(const WithCaptions&) = delete;
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + static_cast<int>(captions().size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const auto i = static_cast<std::size_t>(index - widgets);
+        if (i >= captions().size())
+            return nullptr;
+        if (!made_[i]) {
+            made_[i] = new CaptionAccessible(layer_, captions()[i], widget());
+            QAccessible::registerAccessibleInterface(made_[i]);
+        }
+        return made_[i];
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override
+    {
+        for (std::size_t i = 0; i < made_.size(); ++i)
+            if (made_[i] && made_[i] == c)
+                return QAccessibleWidget::childCount() + static_cast<int>(i);
+        return QAccessibleWidget::indexOfChild(c);
+    }
+
+protected:
+    // Where its controls and captions stand, in global pixels.
+    QRect contentsRect() const
+    {
+        QRect r;
+        for (int i = 0; i < childCount(); ++i)
+            if (const QAccessibleInterface* c = child(i))
+                r |= c->rect();
+        return r;
+    }
+
+private:
+    const std::vector<int>& captions() const
+    {
+        if (!looked_ && layer_) {
+            looked_ = true;
+            captions_ = layer_->captionsIn(panel_);
+            made_.assign(captions_.size(), nullptr);
+        }
+        return captions_;
+    }
+
+    QPointer<CaptionLayer> layer_;
+    Panel panel_;
+    mutable bool looked_ = false;
+    mutable std::vector<int> captions_;
+    mutable std::vector<QAccessibleInterface*> made_;
+};
+
+// A panel: a named group over its controls and captions, as large as they are (its widget
+// covers the whole content).
+class GroupAccessible final : public WithCaptions {
+public:
+    explicit GroupAccessible(SheetGroup* group)
+        : WithCaptions(group, QAccessible::Grouping, group->captions(), group->panel())
+    {
+    }
+    QRect rect() const override { return contentsRect(); }
+};
+
+QAccessibleInterface* sheetFactory(const QString&, QObject* object)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(object))
+        return new LineEditAccessible(edit);
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(object))
+        return new SpinBoxAccessible(spin);
+    if (auto* group = qobject_cast<SheetGroup*>(object))
+        return new GroupAccessible(group);
+    if (auto* layer = dynamic_cast<CaptionLayer*>(object))
+        return new WithCaptions(layer, QAccessible::Client, layer, Panel::None);
+    if (auto* sheet = qobject_cast<TFeuille*>(object))
+        return new QAccessibleWidget(sheet, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallSheetAccessibles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(sheetFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
