@@ -1,0 +1,340 @@
+// The finished sheet as a screen-reader user reads it, offscreen through Qt's accessibility
+// interfaces: every value whole, the sheet in named groups with its painted captions as labels,
+// F6 between the groups, the markers' meaning on their lines' boxes, the points left on the
+// attribute boxes, and the window a frame. Orca itself reads it in tests/a11y.
+#include "feuille.h"
+
+#include "captions.h"
+#include "control_names.h"
+#include "groups.h"
+#include "window_testing.h"
+
+#include "caste.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+using namespace feuille;
+using namespace feuille::testing;
+
+namespace {
+
+QAccessibleInterface* accessibleOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+// The name of the group that holds `a` for assistive tools, or "" when only the window does.
+QString groupOf(QAccessibleInterface* a)
+{
+    for (QAccessibleInterface* p = a->parent(); p; p = p->parent()) {
+        if (p->role() == QAccessible::Grouping)
+            return p->text(QAccessible::Name);
+        if (p->role() == QAccessible::Window)
+            return {};
+    }
+    return u"(no window)"_s;
+}
+
+void forEachDescendant(QAccessibleInterface* a, const std::function<void(QAccessibleInterface*)>& f)
+{
+    for (int i = 0; i < a->childCount(); ++i)
+        if (QAccessibleInterface* c = a->child(i)) {
+            f(c);
+            forEachDescendant(c, f);
+        }
+}
+
+} // namespace
+
+class ReadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void valuesReadWhole();
+    void windowIsAFrame();
+    void controlsInTheirGroups_data();
+    void controlsInTheirGroups();
+    void captionsAreLabels();
+    void panelsTakeOnlyTheirControlsClicks();
+    void panelKeys();
+    void markerMeanings();
+    void pointsLeft();
+    void professionNames();
+    void computationWaitsForItsChanges();
+
+private:
+    QWidget* control(const QString& name) const { return ControlNamed(window_, name); }
+    QString description(const QString& name) const
+    {
+        return accessibleOf(control(name))->text(QAccessible::Description);
+    }
+    void type(const QString& spin, const QString& text);
+    // A Bushi of caste Samouraï with 10 karma points, FORCE 20 and the rest at 0, computed.
+    void makeBushi();
+
+    TFeuille* window_ = nullptr;
+    FixedDraw* random_ = nullptr;
+};
+
+void ReadingTest::init()
+{
+    auto random = std::make_unique<FixedDraw>(kRoll, kAge);
+    random_ = random.get();
+    window_ = ShowSheet(std::move(random));
+    QVERIFY(window_);
+}
+
+void ReadingTest::cleanup()
+{
+    delete window_;
+    window_ = nullptr;
+}
+
+void ReadingTest::type(const QString& spin, const QString& text)
+{
+    auto* box = static_cast<QAbstractSpinBox*>(control(spin));
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// Each step is followed by the event loop, as a user's are.
+void ReadingTest::makeBushi()
+{
+    QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    type(u"SpinEdit7"_s, u"10"_s);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(control(u"RadioButton1"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    type(u"SpinEdit6"_s, u"20"_s);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
+}
+
+// A text read by attribute runs is one run over all of it: a screen reader joining runs gets the
+// whole value ("D6", not "D"), in a plain box, a spin box and the message line alike.
+void ReadingTest::valuesReadWhole()
+{
+    makeBushi();
+    for (const QString& name : { u"Edit183"_s, u"EditAge"_s, u"Edit22"_s, u"Edit3"_s,
+             scoreName(SkillLineIndex("KenJutsu")), u"Edit2"_s, u"Edit194"_s, u"SpinEdit6"_s }) {
+        QAccessibleTextInterface* text = accessibleOf(control(name))->textInterface();
+        QVERIFY2(text, qPrintable(name));
+        const int n = text->characterCount();
+        QVERIFY2(n > 0, qPrintable(name));
+        for (int k = 0; k <= n; ++k) {
+            int start = -1, end = -1;
+            text->attributes(k, &start, &end);
+            QVERIFY2(start == 0 && end == n,
+                qPrintable(u"%1 at %2: run %3..%4 of %5"_s.arg(name).arg(k).arg(start).arg(end).arg(
+                    n)));
+        }
+    }
+}
+
+void ReadingTest::windowIsAFrame()
+{
+    QAccessibleInterface* a = accessibleOf(window_);
+    QCOMPARE(a->role(), QAccessible::Window);
+    QCOMPARE(a->text(QAccessible::Name), window_->windowTitle());
+}
+
+void ReadingTest::controlsInTheirGroups_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("group");
+    const auto row = [](const QString& c, const QString& g) {
+        QTest::newRow(qPrintable(c)) << c << g;
+    };
+    row(u"Button3"_s, u"Naissance"_s);
+    row(u"EditCaste"_s, u"Naissance"_s);
+    row(u"EditHonneur"_s, u"Naissance"_s);
+    row(u"SpinEdit7"_s, u"Points"_s);
+    row(u"Edit2"_s, u"Points"_s);
+    row(u"RadioButton3"_s, u"Profession"_s);
+    row(u"SpinEdit1"_s, u"Attributs"_s);
+    row(u"Edit21"_s, u"Attributs"_s);
+    row(u"Edit183"_s, u"Attributs"_s);
+    row(u"EditSocialMaxi"_s, u"STATUT"_s);
+    row(u"Edit11"_s, u"Caractéristiques dérivées"_s);
+    row(u"Edit18"_s, u"Aptitudes secondaires"_s);
+    row(u"Edit3"_s, u"Dommages"_s);
+    row(u"Button1"_s, {});
+    row(u"Edit194"_s, {});
+    for (int i = 0; i < kSkillLineCount; i += 9) {
+        const SkillLineInfo& line = kSkillLines[i];
+        row(scoreName(i), qs(GroupHeader(line.group)));
+        row(csbName(i), qs(GroupHeader(line.group)));
+    }
+    row(markerName(MarkerIndex(SkillLineIndex("KenJutsu"))), u"Bugeï"_s);
+}
+
+void ReadingTest::controlsInTheirGroups()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, group);
+    QCOMPARE(groupOf(accessibleOf(this->control(control))), group);
+}
+
+// Every caption painted on the sheet is a label for assistive tools, once, with the place of its
+// text: a skill's caption stands in its group on its line, left of its Score.
+void ReadingTest::captionsAreLabels()
+{
+    const QWidget* content = control(u"Contenu"_s);
+    std::map<QString, int> painted, read;
+    for (const PaintedCaption& c : PaintedCaptions(content))
+        ++painted[c.text];
+    std::map<QString, QAccessibleInterface*> labels;
+    forEachDescendant(accessibleOf(window_), [&](QAccessibleInterface* a) {
+        if (a->role() == QAccessible::StaticText && !a->object()) {
+            ++read[a->text(QAccessible::Name)];
+            labels[a->text(QAccessible::Name)] = a;
+        }
+    });
+    QCOMPARE(read, painted);
+
+    QAccessibleInterface* caption = labels.at(u"KenJutsu"_s);
+    QCOMPARE(groupOf(caption), u"Bugeï"_s);
+    const QRect score = accessibleOf(control(scoreName(SkillLineIndex("KenJutsu"))))->rect();
+    const QRect text = caption->rect();
+    QVERIFY2(text.right() < score.left() && text.top() < score.bottom()
+            && text.bottom() > score.top(),
+        "the caption's text stands left of its Score, on its line");
+    QCOMPARE(groupOf(labels.at(u"+ Compétences à bonus"_s)), u"Légende"_s);
+    QCOMPARE(groupOf(labels.at(u"Mars 1997"_s)), QString());
+}
+
+// The groups lie over the whole sheet but take the mouse only on their own controls: a click on
+// any control reaches it, at 100 % and zoomed.
+void ReadingTest::panelsTakeOnlyTheirControlsClicks()
+{
+    window_->resize(1700, 1700);
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        for (QWidget* w : SheetControls(control(u"Contenu"_s))) {
+            if (!w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents)
+                || w->parentWidget()->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue; // the announcer, or a marker, which take no click
+            QWidget* hit = window_->childAt(w->mapTo(window_, w->rect().center()));
+            QVERIFY2(hit == w || w->isAncestorOf(hit),
+                qPrintable(u"%1 at %2 %%: the click goes to %3"_s.arg(w->objectName())
+                               .arg(window_->zoomPercent())
+                               .arg(hit ? hit->objectName() : u"nothing"_s)));
+        }
+        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+    }
+}
+
+// F6 goes to the next group, or the next control outside every group, in the order Tab first
+// reaches them, to the control Tab reaches first there; Shift+F6 goes back.
+void ReadingTest::panelKeys()
+{
+    const QStringList stops { u"Button3"_s, u"SpinEdit7"_s, u"RadioButton2"_s, u"SpinEdit6"_s,
+        u"Button1"_s, u"EditGroupe"_s, u"Edit194"_s, u"Edit4"_s, u"Edit14"_s, u"Edit22"_s,
+        scoreName(GroupLines(SkillGroup::Bugei).begin),
+        scoreName(GroupLines(SkillGroup::NinjaSkills).begin),
+        scoreName(GroupLines(SkillGroup::NinjaArts).begin),
+        scoreName(GroupLines(SkillGroup::FineArts).begin),
+        scoreName(GroupLines(SkillGroup::PracticalArts).begin),
+        scoreName(GroupLines(SkillGroup::Languages).begin),
+        scoreName(GroupLines(SkillGroup::MagicSchool).begin),
+        scoreName(GroupLines(SkillGroup::Yoga).begin) };
+    const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    QCOMPARE(focused(), stops.first());
+    for (qsizetype i = 1; i <= stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QCOMPARE(focused(), stops.at(i % stops.size()));
+    }
+    for (qsizetype i = stops.size(); i-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(focused(), stops.at(i));
+    }
+    // From inside a group to the next, and to the chosen profession of the profession group.
+    control(scoreName(SkillLineIndex("KenJutsu")))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QCOMPARE(focused(), stops.at(11));
+    QTest::mouseClick(control(u"RadioButton1"_s), Qt::LeftButton);
+    control(u"SpinEdit7"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QCOMPARE(focused(), u"RadioButton1"_s);
+}
+
+// A line's Score and CSB say what its marker means, in the legend's words, and nothing when it
+// has none: not before the first computation ("-"), not once a later one took it away.
+void ReadingTest::markerMeanings()
+{
+    const int kenjutsu = SkillLineIndex("KenJutsu"), kanji = SkillLineIndex("Kanji"),
+              tessen = SkillLineIndex("TessenJutsu");
+    QCOMPARE(description(scoreName(kenjutsu)), QString());
+    makeBushi();
+    for (const auto& [line, meaning] : { std::pair { kenjutsu, u"Compétence à bonus"_s },
+             std::pair { kanji, u"Compétence acquise au départ"_s },
+             std::pair { tessen, QString() } }) {
+        QCOMPARE(description(scoreName(line)), meaning);
+        QCOMPARE(description(csbName(line)), meaning);
+    }
+    QTest::mouseClick(control(u"RadioButton5"_s), Qt::LeftButton); // Budoka
+    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
+    QCOMPARE(description(scoreName(kenjutsu)), QString());
+    QCOMPARE(description(scoreName(kanji)), QString());
+}
+
+// Each attribute box tells the points left to place, after every change that moves them.
+void ReadingTest::pointsLeft()
+{
+    const auto left = [this](const QString& expected) {
+        for (int a = 0; a < kAttributeCount; ++a)
+            QCOMPARE(description(qs(kSpins[a].control)), expected);
+    };
+    left(u"Points restants : 0"_s);
+    type(u"SpinEdit7"_s, u"10"_s);
+    QTest::mouseClick(control(u"RadioButton1"_s), Qt::LeftButton);
+    left(u"Points restants : 105"_s);
+    type(u"SpinEdit6"_s, u"20"_s);
+    left(u"Points restants : 85"_s);
+    QTest::keyClick(control(u"SpinEdit2"_s), Qt::Key_Up);
+    left(u"Points restants : 84"_s);
+    QTest::mouseClick(control(u"RadioButton2"_s), Qt::LeftButton); // Shugenja: 10 + 80
+    left(u"Points restants : 69"_s);
+    QCOMPARE(description(u"SpinEdit7"_s), QString());
+}
+
+// The painted captions of Yakuza and Gakusho open with a blank; their names do not.
+void ReadingTest::professionNames()
+{
+    for (const auto& [profession, name] : kProfessionButtons) {
+        auto* radio = static_cast<QRadioButton*>(control(qs(name)));
+        QCOMPARE(accessibleOf(radio)->text(QAccessible::Name), radio->text().trimmed());
+    }
+    QCOMPARE(static_cast<QRadioButton*>(control(u"RadioButton4"_s))->text(), u" Gakusho"_s);
+    QCOMPARE(accessibleOf(control(u"RadioButton4"_s))->text(QAccessible::Name), u"Gakusho"_s);
+}
+
+// A computation changes some 150 texts at once: screen readers drop what comes in such a flood,
+// so its announcement waits, and comes once they have had the changes.
+void ReadingTest::computationWaitsForItsChanges()
+{
+    auto* announcer = control(u"Annonce"_s);
+    const auto announced = [&] { return accessibleOf(announcer)->text(QAccessible::Name); };
+    makeBushi();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY2(!announced().startsWith(u"Compétences calculées."_s), "announced in the flood");
+    QTRY_COMPARE(announced(), u"Compétences calculées. Vous n'avez pas réparti tous vos points !!!"_s);
+}
+
+QTEST_MAIN(ReadingTest)
+#include "reading_test.moc"
