@@ -83,9 +83,11 @@ class Session:
                    "check), which must be left alone")
             # CI machines run nothing else: there the check must run.
             raise Failure(why) if os.environ.get("CI") else Skip(why)
+        # The user's display, buses, sound and speech servers stay out of the session.
         base = {k: v for k, v in os.environ.items()
                 if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                             "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR")}
+                             "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                             "PULSE_SERVER", "SPEECHD_ADDRESS")}
         runtime = os.path.join(self.home, "run")
         os.makedirs(runtime, mode=0o700)
         base.update(HOME=self.home, XDG_RUNTIME_DIR=runtime,
@@ -94,6 +96,7 @@ class Session:
                     XDG_CACHE_HOME=os.path.join(self.home, "cache"),
                     LANG="fr_FR.UTF-8" if _has_locale("fr_FR.utf8") else "C.UTF-8",
                     NO_AT_BRIDGE="0", GTK_MODULES="")
+        _write_silent_speech(self.home, base["XDG_CONFIG_HOME"])
 
         # The display: Xvfb tells its number once it is ready.
         r, w = os.pipe()
@@ -202,6 +205,18 @@ class Session:
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+
+def _write_silent_speech(home, config):
+    """The session's speech server has speech-dispatcher's dummy module alone: no voice is loaded,
+    whatever is installed, so nothing waits for a sound server that the session lacks. Orca logs
+    what it says all the same. The dummy plays a recorded notice at each utterance through ALSA
+    (its module needs an audio output to start, too): ALSA's default device discards it."""
+    os.makedirs(os.path.join(config, "speech-dispatcher"))
+    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as f:
+        f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "alsa"\n')
+    with open(os.path.join(home, ".asoundrc"), "w") as f:
+        f.write("pcm.!default { type null }\n")
 
 
 def _has_locale(name):
