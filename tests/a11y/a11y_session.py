@@ -2,7 +2,7 @@
 bus with the accessibility bus on it, optionally Orca, and the program under test.
 
 Every process started here runs in a process group of its own and is ended when the session
-closes, whatever happened in between.
+closes, whatever happened in between, with every process that left its group on the way.
 """
 import os
 import pty
@@ -151,21 +151,29 @@ class Session:
         return out.stdout.strip() if out.returncode == 0 else None
 
     def close(self):
-        for p in reversed(self.processes):
-            if p.poll() is None:
-                try:
-                    os.killpg(p.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for p in reversed(self.processes):
+        # Each process started here leads its group, whose number is safe to signal until the
+        # leader is waited for. A daemon leaves its group (the speech server Orca spawns does, and
+        # may ignore SIGTERM): it is known by the session's private HOME in its environment.
+        mark = b"HOME=" + os.fsencode(self.home)
+
+        def ended():
+            return all(p.poll() is not None for p in self.processes) and not _marked(mark)
+
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            for p in self.processes:
+                if p.returncode is None:
+                    try:
+                        os.killpg(p.pid, sig)
+                    except ProcessLookupError:
+                        pass
+            _marked(mark, sig)
             try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                try:
-                    os.killpg(p.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-                p.wait()
+                wait_for(ended, 5, "the session's processes to end")
+                break
+            except Failure:
+                pass
+        for p in self.processes:
+            p.wait()
         self.processes = []
         if self._orca_pty:
             for fd in self._orca_pty:
@@ -205,6 +213,29 @@ class Session:
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+
+def _marked(mark, sig=None):
+    """How many processes have `mark` among their environment's entries; sends them `sig`."""
+    found = 0
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            fd = os.pidfd_open(int(pid))
+        except OSError:
+            continue
+        # The environment is read once the pidfd holds the process: if the number has passed to
+        # another process meanwhile, the signal reaches no one.
+        try:
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                if mark in f.read().split(b"\0"):
+                    found += 1
+                    if sig:
+                        signal.pidfd_send_signal(fd, sig)
+        except OSError:  # another user's, or ended
+            pass
+        finally:
+            os.close(fd)
+    return found
 
 
 def _write_silent_speech(home, config):
