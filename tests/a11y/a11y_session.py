@@ -22,15 +22,15 @@ class Failure(Exception):
 
 
 class Skip(Exception):
-    """The check cannot run here; nothing was started."""
+    """The check cannot run here; the session ends whatever it had started."""
 
 
 SKIPPED = 77  # the exit status ctest takes as "skipped"
 
 
 def running_orcas():
-    """Orca processes of this user, anywhere: Orca allows one per user, and --replace ends the
-    others (a user's own screen reader among them)."""
+    """Orca processes of this user, anywhere, found as Orca finds them: an Orca started while one
+    runs refuses to run, and with --replace it would end the other (a user's own screen reader)."""
     out = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
     return out.stdout.split()
 
@@ -79,10 +79,7 @@ class Session:
 
     def _open(self):
         if self.with_orca and running_orcas():
-            why = ("an Orca of this user is already running (the user's screen reader, or another "
-                   "check), which must be left alone")
-            # CI machines run nothing else: there the check must run.
-            raise Failure(why) if os.environ.get("CI") else Skip(why)
+            self._orca_elsewhere()
         # The user's display, buses, sound and speech servers stay out of the session.
         base = {k: v for k, v in os.environ.items()
                 if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
@@ -129,10 +126,20 @@ class Session:
             tty.setraw(slave)
             self._orca_pty = (master, slave)
             threading.Thread(target=self._copy_orca_log, args=(master,), daemon=True).start()
-            self._start(["orca", "--replace", "--debug-file=" + os.ttyname(slave)],
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_for(lambda: "SPEECH OUTPUT" in self.orca_text() or "Orca" in self.orca_text(),
-                     30, "Orca to start")
+            # Without --replace: Orca ends no other Orca, and refuses to run if one started since
+            # the check above.
+            orca = self._start(["orca", "--debug-file=" + os.ttyname(slave)],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+            def launched():
+                if orca.poll() is not None:
+                    if running_orcas():
+                        self._orca_elsewhere()
+                    raise Failure("Orca ended at start, status %d" % orca.returncode)
+                # Logged once Orca has found no other Orca.
+                return "About to launch Orca" in self.orca_text()
+
+            wait_for(launched, 30, "Orca to start")
 
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="1")
@@ -143,6 +150,13 @@ class Session:
                              env=self.env, capture_output=True, text=True, timeout=30)
         self.window = out.stdout.split()[0]
         self.xdotool("windowfocus", "--sync", self.window)
+
+    @staticmethod
+    def _orca_elsewhere():
+        why = ("an Orca of this user is already running (the user's screen reader, or another "
+               "check), which must be left alone")
+        # CI machines run nothing else: there the check must run.
+        raise Failure(why) if os.environ.get("CI") else Skip(why)
 
     def _a11y_bus_address(self):
         out = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
