@@ -2,7 +2,7 @@
 bus with the accessibility bus on it, optionally Orca, and the program under test.
 
 Every process started here runs in a process group of its own and is ended when the session
-closes, whatever happened in between.
+closes, whatever happened in between, with every process that left its group on the way.
 """
 import os
 import pty
@@ -22,15 +22,15 @@ class Failure(Exception):
 
 
 class Skip(Exception):
-    """The check cannot run here; nothing was started."""
+    """The check cannot run here; the session ends whatever it had started."""
 
 
 SKIPPED = 77  # the exit status ctest takes as "skipped"
 
 
 def running_orcas():
-    """Orca processes of this user, anywhere: Orca allows one per user, and --replace ends the
-    others (a user's own screen reader among them)."""
+    """Orca processes of this user, anywhere, found as Orca finds them: an Orca started while one
+    runs refuses to run, and with --replace it would end the other (a user's own screen reader)."""
     out = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
     return out.stdout.split()
 
@@ -79,13 +79,12 @@ class Session:
 
     def _open(self):
         if self.with_orca and running_orcas():
-            why = ("an Orca of this user is already running (the user's screen reader, or another "
-                   "check), which must be left alone")
-            # CI machines run nothing else: there the check must run.
-            raise Failure(why) if os.environ.get("CI") else Skip(why)
+            self._orca_elsewhere()
+        # The user's display, buses, sound and speech servers stay out of the session.
         base = {k: v for k, v in os.environ.items()
                 if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                             "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR")}
+                             "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                             "PULSE_SERVER", "SPEECHD_ADDRESS")}
         runtime = os.path.join(self.home, "run")
         os.makedirs(runtime, mode=0o700)
         base.update(HOME=self.home, XDG_RUNTIME_DIR=runtime,
@@ -94,6 +93,7 @@ class Session:
                     XDG_CACHE_HOME=os.path.join(self.home, "cache"),
                     LANG="fr_FR.UTF-8" if _has_locale("fr_FR.utf8") else "C.UTF-8",
                     NO_AT_BRIDGE="0", GTK_MODULES="")
+        _write_silent_speech(self.home, base["XDG_CONFIG_HOME"])
 
         # The display: Xvfb tells its number once it is ready.
         r, w = os.pipe()
@@ -126,10 +126,20 @@ class Session:
             tty.setraw(slave)
             self._orca_pty = (master, slave)
             threading.Thread(target=self._copy_orca_log, args=(master,), daemon=True).start()
-            self._start(["orca", "--replace", "--debug-file=" + os.ttyname(slave)],
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            wait_for(lambda: "SPEECH OUTPUT" in self.orca_text() or "Orca" in self.orca_text(),
-                     30, "Orca to start")
+            # Without --replace: Orca ends no other Orca, and refuses to run if one started since
+            # the check above.
+            orca = self._start(["orca", "--debug-file=" + os.ttyname(slave)],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+            def launched():
+                if orca.poll() is not None:
+                    if running_orcas():
+                        self._orca_elsewhere()
+                    raise Failure("Orca ended at start, status %d" % orca.returncode)
+                # Logged once Orca has found no other Orca.
+                return "About to launch Orca" in self.orca_text()
+
+            wait_for(launched, 30, "Orca to start")
 
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="1")
@@ -141,6 +151,13 @@ class Session:
         self.window = out.stdout.split()[0]
         self.xdotool("windowfocus", "--sync", self.window)
 
+    @staticmethod
+    def _orca_elsewhere():
+        why = ("an Orca of this user is already running (the user's screen reader, or another "
+               "check), which must be left alone")
+        # CI machines run nothing else: there the check must run.
+        raise Failure(why) if os.environ.get("CI") else Skip(why)
+
     def _a11y_bus_address(self):
         out = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
                               "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
@@ -148,21 +165,29 @@ class Session:
         return out.stdout.strip() if out.returncode == 0 else None
 
     def close(self):
-        for p in reversed(self.processes):
-            if p.poll() is None:
-                try:
-                    os.killpg(p.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for p in reversed(self.processes):
+        # Each process started here leads its group, whose number is safe to signal until the
+        # leader is waited for. A daemon leaves its group (the speech server Orca spawns does, and
+        # may ignore SIGTERM): it is known by the session's private HOME in its environment.
+        mark = b"HOME=" + os.fsencode(self.home)
+
+        def ended():
+            return all(p.poll() is not None for p in self.processes) and not _marked(mark)
+
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            for p in self.processes:
+                if p.returncode is None:
+                    try:
+                        os.killpg(p.pid, sig)
+                    except ProcessLookupError:
+                        pass
+            _marked(mark, sig)
             try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                try:
-                    os.killpg(p.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-                p.wait()
+                wait_for(ended, 5, "the session's processes to end")
+                break
+            except Failure:
+                pass
+        for p in self.processes:
+            p.wait()
         self.processes = []
         if self._orca_pty:
             for fd in self._orca_pty:
@@ -202,6 +227,41 @@ class Session:
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+
+def _marked(mark, sig=None):
+    """How many processes have `mark` among their environment's entries; sends them `sig`."""
+    found = 0
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            fd = os.pidfd_open(int(pid))
+        except OSError:
+            continue
+        # The environment is read once the pidfd holds the process: if the number has passed to
+        # another process meanwhile, the signal reaches no one.
+        try:
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                if mark in f.read().split(b"\0"):
+                    found += 1
+                    if sig:
+                        signal.pidfd_send_signal(fd, sig)
+        except OSError:  # another user's, or ended
+            pass
+        finally:
+            os.close(fd)
+    return found
+
+
+def _write_silent_speech(home, config):
+    """The session's speech server has speech-dispatcher's dummy module alone: no voice is loaded,
+    whatever is installed, so nothing waits for a sound server that the session lacks. Orca logs
+    what it says all the same. The dummy plays a recorded notice at each utterance through ALSA
+    (its module needs an audio output to start, too): ALSA's default device discards it."""
+    os.makedirs(os.path.join(config, "speech-dispatcher"))
+    with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as f:
+        f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "alsa"\n')
+    with open(os.path.join(home, ".asoundrc"), "w") as f:
+        f.write("pcm.!default { type null }\n")
 
 
 def _has_locale(name):
