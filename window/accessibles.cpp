@@ -289,10 +289,7 @@ public:
 
     bool isValid() const override { return layer_ && owner_; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return owner_ ? owner_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         return owner_ ? QAccessible::queryAccessibleInterface(owner_) : nullptr;
@@ -314,6 +311,16 @@ public:
         return { layer_->mapToGlobal(r.topLeft()), r.size() };
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // The controls it captions are labelled by it.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
+        if (layer_ && (match & QAccessible::Labelled))
+            for (QWidget* w : layer_->labelled(caption_))
+                out.append({ QAccessible::queryAccessibleInterface(w), QAccessible::Labelled });
+        return out;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -429,13 +436,46 @@ QAccessibleInterface* sheetFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+std::uint64_t gEventsSent = 0;
+QObject* gQuiet = nullptr; // the box whose text edits go unreported
+
+bool isTextEdit(QAccessible::Event type)
+{
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved
+        || type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved;
+}
+
+// Every event on its way to the platform's accessibility bridge: counted, or dropped when it is a
+// quiet box's text edit. The platform takes it from updateAccessibility() while no handler is
+// installed; whatever handler was, is put back.
+void sheetUpdateHandler(QAccessibleEvent* event)
+{
+    if (gQuiet && event->object() == gQuiet && isTextEdit(event->type()))
+        return;
+    ++gEventsSent;
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
 } // namespace
 
 void InstallSheetAccessibles()
 {
     static const bool installed = [] {
         QAccessible::installFactory(sheetFactory);
+        QAccessible::installUpdateHandler(sheetUpdateHandler);
         return true;
     }();
     Q_UNUSED(installed);
 }
+
+std::uint64_t AccessibilityEventsSent() { return gEventsSent; }
+
+QuietTextEvents::QuietTextEvents(QObject* edit)
+    : previous_(gQuiet)
+{
+    gQuiet = edit;
+}
+
+QuietTextEvents::~QuietTextEvents() { gQuiet = previous_; }

@@ -8,5 +8,27 @@
 //   captions painted over it; the captions of no panel are the caption layer's children.
 #pragma once
 
+#include <cstdint>
+
+class QObject;
+
 // Installs the factory that makes them; once is enough, more does nothing.
 void InstallSheetAccessibles();
+
+// How many accessibility events the program has sent to assistive tools so far.
+std::uint64_t AccessibilityEventsSent();
+
+// While one lives, the text edits of `edit` (none for null) are not reported to assistive tools:
+// for the window's own writes into boxes away from the focus, which screen readers read when
+// they reach them. A computation writes some 170 boxes, each with three text events; Orca drops
+// what comes in such a flood, the computation's announcement among it.
+class QuietTextEvents {
+public:
+    explicit QuietTextEvents(QObject* edit);
+    ~QuietTextEvents();
+    QuietTextEvents(const QuietTextEvents&) = delete;
+    QuietTextEvents& operator=(const QuietTextEvents&) = delete;
+
+private:
+    QObject* previous_;
+};

@@ -36,21 +36,21 @@ Announcer::Announcer(QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &Announcer::speak);
 }
 
-int Announcer::delayAfter(int changes)
+int Announcer::delayAfter(std::uint64_t events)
 {
-    // A few changes pass at once. Past that, each text changed sends screen readers two or three
-    // events; Orca takes some 200 a second while it also writes a debug log.
-    constexpr int kQuiet = 30, kMsPerChange = 4, kMostMs = 1500;
-    return changes <= kQuiet ? 0 : std::min(kMostMs, kMsPerChange * changes);
+    // Orca sets a flood at 50 waiting events; it takes some 200 a second while it writes a debug
+    // log, more without one. The wait leaves it twice the time, within a few seconds at most.
+    constexpr std::uint64_t kFlood = 40, kMsPerEvent = 10, kMostMs = 4000;
+    return events <= kFlood ? 0 : static_cast<int>(std::min(kMostMs, kMsPerEvent * events));
 }
 
-void Announcer::announce(const QString& text, int changesBefore)
+void Announcer::announce(const QString& text, std::uint64_t eventsBefore)
 {
     if (text.isEmpty())
         return;
     pending_ << text;
-    // The wait runs from the last announcement: a later one never comes before an earlier one.
-    const int delay = delayAfter(changesBefore);
+    // The wait runs from the latest announcement, which never comes before an earlier one.
+    const int delay = delayAfter(eventsBefore);
     if (!timer_->isActive() || delay > timer_->remainingTime())
         timer_->start(delay);
 }

@@ -6,7 +6,9 @@
 
 #include <QStringList>
 #include <QTimer>
+
 #include <QWidget>
+#include <cstdint>
 
 class Announcer final : public QWidget {
     Q_OBJECT
@@ -14,13 +16,13 @@ public:
     explicit Announcer(QWidget* parent);
 
     // Everything announced while the current event is handled is spoken together, once it is
-    // done. `changesBefore` is how many texts the action changed on screen: screen readers drop
-    // what comes in a flood of changes (Orca ignores a notification while over 100 events wait),
-    // so after many the announcement waits until they have been taken.
-    void announce(const QString& text, int changesBefore = 0);
+    // done. `eventsBefore` is how many accessibility events the action sent: screen readers drop
+    // a notification that comes in a flood of events (Orca, while over 50 wait), so after many
+    // the announcement waits for them to be taken.
+    void announce(const QString& text, std::uint64_t eventsBefore = 0);
 
-    // How long an announcement waits after that many changes.
-    static int delayAfter(int changes);
+    // How long an announcement waits after that many events, in milliseconds.
+    static int delayAfter(std::uint64_t events);
 
     // The last announcement made, for tests.
     QString lastAnnouncement() const { return accessibleName(); }

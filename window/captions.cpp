@@ -16,14 +16,30 @@ CaptionLayer::CaptionLayer(const Looks& looks, QWidget* content)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void CaptionLayer::add(const Caption& c)
+int CaptionLayer::add(const Caption& c)
 {
     constexpr int kRoom = 400; // wider than any caption: the text is aligned in it, never clipped
     const int left = c.rightEdge ? c.x - kRoom : c.x;
     const int flags
         = Qt::TextDontClip | Qt::AlignTop | (c.rightEdge ? Qt::AlignRight : Qt::AlignLeft);
     items_.push_back(
-        { QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, qs(c.text), c.look, c.panel });
+        { QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, qs(c.text), c.look, c.panel, {} });
+    return static_cast<int>(items_.size()) - 1;
+}
+
+void CaptionLayer::setLabelled(int caption, std::vector<QWidget*> controls)
+{
+    auto& labelled = items_[static_cast<std::size_t>(caption)].labelled;
+    labelled.assign(controls.begin(), controls.end());
+}
+
+std::vector<QWidget*> CaptionLayer::labelled(int caption) const
+{
+    std::vector<QWidget*> out;
+    for (const QPointer<QWidget>& w : items_[static_cast<std::size_t>(caption)].labelled)
+        if (w)
+            out.push_back(w);
+    return out;
 }
 
 void CaptionLayer::setScale(qreal scale)

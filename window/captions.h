@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -31,7 +32,11 @@ class CaptionLayer final : public QWidget {
 public:
     CaptionLayer(const Looks& looks, QWidget* content);
 
-    void add(const Caption& c);
+    // Adds a caption; its index.
+    int add(const Caption& c);
+    // The controls the caption names, which assistive tools learn it is the label of.
+    void setLabelled(int caption, std::vector<QWidget*> controls);
+    std::vector<QWidget*> labelled(int caption) const;
 
     // The captions are laid out at 100 % and painted through a scale, so they keep their
     // places among the zoomed controls exactly.
@@ -57,6 +62,7 @@ private:
         QString text;
         Look look;
         Panel panel;
+        std::vector<QPointer<QWidget>> labelled;
     };
     std::array<QFont, kLookCount> fonts_;
     std::array<QColor, kLookCount> colours_;

@@ -170,8 +170,9 @@ void TFeuille::wire()
     for (int s = 0; s < feuille::kSpinCount; ++s) {
         const auto spin = static_cast<feuille::Spin>(s);
         SpinEdit* box = form_.spins[s];
-        // A change of the karma points moves the pool shown.
-        const Said said = spin == feuille::Spin::Karma ? Said::PoolIfChanged : Said::Nothing;
+        // A change of the karma points moves the pool shown, one of an attribute the points left.
+        const Said said
+            = spin == feuille::Spin::Karma ? Said::PoolIfChanged : Said::PointsLeftIfChanged;
         connect(box, &SpinEdit::textTyped, this, [this, spin, said](const QString& t) {
             act([&] {
                 sheet_.typeSpinText(spin, t.toStdString());
@@ -224,8 +225,9 @@ void TFeuille::wire()
 
 void TFeuille::act(const std::function<Said()>& action)
 {
-    changes_ = 0;
     const std::string pool = sheet_.field(Field::PointPool);
+    const QString left = pointsLeft();
+    const std::uint64_t eventsBefore = AccessibilityEventsSent();
     const Said said = action();
     describePointsLeft();
     // The message line is the rules' voice: whatever they wrote there, even the same sentence
@@ -240,17 +242,26 @@ void TFeuille::act(const std::function<Said()>& action)
         || (said == Said::PoolIfChanged && sheet_.field(Field::PointPool) != pool)) {
         spoken << fieldName(Field::PointPool) + u" : "_s
                 + QString::fromStdString(sheet_.field(Field::PointPool)) + u'.';
+    } else if (said == Said::PointsLeftIfChanged && pointsLeft() != left) {
+        // Screen readers read a box's description when it takes the focus, not (Orca, from Qt)
+        // when it changes under the focus: the new count is said as well.
+        spoken << pointsLeft() + u'.';
     }
     if (!spoken.isEmpty())
-        announcer_->announce(spoken.join(u' '), changes_);
+        announcer_->announce(spoken.join(u' '), AccessibilityEventsSent() - eventsBefore);
 }
 
-void TFeuille::describePointsLeft()
+QString TFeuille::pointsLeft() const
 {
     std::int64_t left = sheet_.values.pointPool;
     for (int a = 0; a < feuille::kAttributeCount; ++a)
         left -= sheet_.attribute(static_cast<feuille::Attribute>(a));
-    const QString said = u"Points restants : "_s + QString::number(left);
+    return u"Points restants : "_s + QString::number(left);
+}
+
+void TFeuille::describePointsLeft()
+{
+    const QString said = pointsLeft();
     for (int a = 0; a < feuille::kAttributeCount; ++a) {
         SpinEdit* spin = form_.spins[static_cast<std::size_t>(a)];
         if (spin->accessibleDescription() != said)
@@ -278,7 +289,7 @@ void TFeuille::Button3Click()
     QStringList drawn;
     for (const Field f : { Field::Caste, Field::Rank, Field::Age })
         drawn << fieldName(f) + u" : "_s + QString::fromStdString(sheet_.field(f));
-    announcer_->announce(drawn.join(u", "_s) + u'.', changes_);
+    announcer_->announce(drawn.join(u", "_s) + u'.');
 }
 
 void TFeuille::Button1Click()
@@ -320,7 +331,6 @@ QWidget* TFeuille::control(TextRef which) const
 
 void TFeuille::textChanged(TextRef which, const std::string& text)
 {
-    ++changes_;
     const QString t = QString::fromStdString(text);
     QWidget* w = control(which);
     switch (which.kind) {
@@ -341,6 +351,8 @@ void TFeuille::textChanged(TextRef which, const std::string& text)
         auto* e = static_cast<QLineEdit*>(w);
         if (e->text() != t) {
             const QScopedValueRollback mirroring(mirroringText_, true);
+            // A box away from the focus is read when it is reached, not as it is edited.
+            const QuietTextEvents quiet(e->hasFocus() ? nullptr : e);
             e->setText(t);
         }
     }

@@ -72,12 +72,15 @@ private:
         Nothing,
         Pool, // the point pool, unless the message line says why it did not change
         PoolIfChanged, // the point pool, when it changed
+        PointsLeftIfChanged, // the points left to place, when they changed
         Computed, // that the skills are computed, before the message line's sentence
     };
-    // Runs a user action's rule, then announces what it wrote in the message line and what the
-    // action says it did; after many changes, once assistive tools have had them. Then tells the
-    // attribute boxes how many points are left.
+    // Runs a user action's rule, tells the attribute boxes how many points are left, and
+    // announces what the rule wrote in the message line and what the action says it did, once
+    // assistive tools have had the action's changes.
     void act(const std::function<Said()>& action);
+    // "Points restants : <the pool less the attributes>", which each attribute box describes.
+    QString pointsLeft() const;
     void describePointsLeft();
     void RadioButtonClick(feuille::Profession p);
     void Button1Click();
@@ -99,7 +102,6 @@ private:
     bool mirroringProfession_ = false; // set while the window shows the record's choice
     bool mirroringText_ = false; // set while the window shows a field's text from the record
     std::uint64_t messageWritesSpoken_ = 0; // the record's message writes announced so far
-    int changes_ = 0; // texts the present action changed on screen
     // The error box blocks the mouse and keys but not assistive tools, which can still press
     // the buttons: while it is open no computation or draw starts, so it stays the only one.
     bool errorBoxOpen_ = false;

@@ -34,11 +34,11 @@ public:
     {
     }
 
-    // A caption painted over `panel`.
-    void caption(Caption c, Panel panel)
+    // A caption painted over `panel`; its index among the captions.
+    int caption(Caption c, Panel panel)
     {
         c.panel = panel;
-        captions_->add(c);
+        return captions_->add(c);
     }
 
     // The widget that holds the controls of `panel`: the content for those of no panel. The
@@ -173,8 +173,9 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     // Points de Karma, then the profession group, then the attributes.
     auto addSpin = [&](const SpinPlace& place) {
         const feuille::SpinInfo& info = feuille::kSpins[static_cast<int>(place.spin)];
-        build.caption(place.caption, place.panel);
+        const int caption = build.caption(place.caption, place.panel);
         auto* spin = new SpinEdit(info.lower, info.upper, build.in(place.panel));
+        build.captions()->setLabelled(caption, { spin });
         spin->setObjectName(qs(info.control));
         spin->setAccessibleName(qs(info.caption));
         spin->setGeometry(place.box);
@@ -209,12 +210,14 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 
     for (const FieldPlace& place : kFieldPlaces) {
         const feuille::FieldInfo& info = feuille::kFields[static_cast<int>(place.field)];
-        if (!place.caption.text.empty())
-            build.caption(place.caption, place.panel);
+        const int caption
+            = place.caption.text.empty() ? -1 : build.caption(place.caption, place.panel);
         const Look look = place.field == Field::Message ? Look::Message : Look::HeaderValue;
         const Caption* line = place.field == Field::Message ? nullptr : &place.caption;
         QLineEdit* e = build.edit(place.panel, qs(info.control), qs(info.name),
             sheet.field(place.field), place.value, look, line);
+        if (caption >= 0)
+            build.captions()->setLabelled(caption, { e });
         form.fields[static_cast<int>(place.field)] = e;
         chainTabs(lastTab, e);
     }
@@ -250,7 +253,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         const QString caption = qs(line.caption);
         const Panel panel = PanelOf(line.group);
         const Caption lineCaption { line.caption, c.captionX, y, false, c.look };
-        build.caption(lineCaption, panel);
+        const int captionIndex = build.caption(lineCaption, panel);
 
         const QString number = QString::number(i + 1);
         const QString scoreName
@@ -262,6 +265,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         form.csbs[i] = build.edit(panel, csbName, caption + u" CSB"_s, sheet.csb(i),
             { { c.csbX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
         chainTabs(lastTab, form.csbs[i]);
+        build.captions()->setLabelled(captionIndex, { form.scores[i], form.csbs[i] });
 
         if (c.markerX != kNoMarker) {
             QLabel* marker = build.marker(

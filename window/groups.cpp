@@ -120,6 +120,5 @@ void InstallPanelKeys(QWidget* window, QWidget* first)
     auto* next = new QShortcut(QKeySequence(Qt::Key_F6), window);
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), window);
     QObject::connect(next, &QShortcut::activated, window, [first] { moveToStop(first, 1); });
-    QObject::connect(
-        previous, &QShortcut::activated, window, [first] { moveToStop(first, -1); });
+    QObject::connect(previous, &QShortcut::activated, window, [first] { moveToStop(first, -1); });
 }

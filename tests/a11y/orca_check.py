@@ -22,7 +22,8 @@ class Speech:
 
     def _lines(self):
         text = self.session.orca_text()
-        return [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*)'\s?\{'established", text)]
+        # A line Orca speaks as several parts (flat review's) is logged with its list of voices.
+        return [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*)'\s?\[?\{'established", text)]
 
     def expect(self, pattern, what):
         regex = re.compile(pattern)
@@ -72,7 +73,8 @@ def main(program):
         # Bushi, then Ninja, which the caste forbids: Bushi stays chosen, and the focus goes back
         # to it, so the arrows go on choosing.
         keys("Tab", "Tab")
-        say.expect(r"^Shugenja\.", "into the profession group")
+        say.expect(r"^Profession panel\.", "into the profession group")
+        say.expect(r"^Shugenja\.", "on Shugenja")
         keys("Down")
         say.expect(r"^Bushi\.", "on Bushi")
         keys("space")
@@ -82,16 +84,35 @@ def main(program):
         keys("Up")  # from Bushi, chosen again and focused again: Shugenja above it
         say.expect(r"^Shugenja\.", "on Shugenja")
         say.expect(r"^selected radio button$", "Shugenja chosen")
+        keys("Down")
+        say.expect(r"notification Nombre de points à répartir : 95\.", "Bushi again: the new pool")
 
-        # Compute with all the points left.
-        keys("Tab", *(["Tab"] * 6))
+        # The attributes: the group's name on entering it, the points left on each box.
+        keys("Tab")
+        say.expect(r"^Attributs panel\.", "into the attributes' group")
+        say.expect(r"^FORCE 0 spin button\.", "FORCE")
+        say.expect(r"^Points restants : 95\.", "the points left, on FORCE")
+        s.xdotool("type", "--delay", "120", "20")
+        say.expect(r"notification Points restants : 75\.", "the points left, as FORCE changes")
+        for box, value in (("AGILITE", "20"), ("VITESSE", None), ("SANTE", None),
+                           ("INTELLIGENCE", "10"), ("VOLONTE", "22")):
+            keys("Tab")
+            say.expect(r"^%s \d+ spin button\." % box, box)
+            if value:
+                s.xdotool("type", "--delay", "120", value)
+        say.expect(r"notification Points restants : 23\.", "the points left, as VOLONTE changes")
+
+        # Some 240 texts change at once; the announcement comes once they have gone by.
+        keys("Tab")
         say.expect(r"Calculer les compétences \? push button", "on the compute button")
         keys("space")
-        say.expect(r"Vous n'avez pas réparti tous vos points !!!", "the computation's warning")
+        say.expect(r"notification Compétences calculées\. Vous n'avez pas réparti tous vos points !!!",
+                   "the computation, after its changes")
 
-        # An unreadable TOTAL: the computation stops with an error box, which is read out.
+        # A value heard whole; then an unreadable TOTAL stops the computation with an error box.
         keys(*(["Tab"] * 30))
         say.expect(r"^TOTAL text", "on TOTAL")
+        say.expect(r"^72( selected)?\.$", "TOTAL's value, whole")
         s.xdotool("type", "x")
         keys(*(["shift+Tab"] * 30))
         say.expect(r"Calculer les compétences \? push button", "back on the compute button")
@@ -102,6 +123,22 @@ def main(program):
         # has gone: give it back as a window manager would.
         wait_for(lambda: not s.visible_windows("^Feuille$"), TIMEOUT, "the error box to close")
         s.xdotool("windowfocus", "--sync", s.window)
+
+        # F6 goes from group to group: six from the compute button to the Bugeï.
+        keys(*(["F6"] * 6))
+        say.expect(r"^Bugeï panel\.", "F6 into the Bugeï")
+        say.expect(r"^Atemi Waza Score text\.", "on its first Score")
+        keys(*(["Tab"] * 24))
+        say.expect(r"^KenJutsu Score text\.", "on KenJutsu's Score")
+        say.expect(r"^62( selected)?\.$", "its value, whole")
+        say.expect(r"^Compétence à bonus\.", "what its marker means")
+        # Flat review reads the line as it stands on the sheet: caption, Score, CSB, marker.
+        keys("KP_Up")
+        say.expect(r"KenJutsu 62 1[34] \+", "the line in flat review")
+        keys("KP_Subtract")  # leaves flat review
+        keys("Insert+KP_Enter")
+        say.expect(r"^Feuille de création rapide de personnages pour KORENDAI - Version 1\.0\. "
+                   r"Février 1997", "the window's title")
 
         # The finished sheet copied as text: nothing on screen changes, the copy is spoken.
         keys("ctrl+shift+c")

@@ -70,7 +70,6 @@ private slots:
     void markerMeanings();
     void pointsLeft();
     void professionNames();
-    void computationWaitsForItsChanges();
 
 private:
     QWidget* control(const QString& name) const { return ControlNamed(window_, name); }
@@ -137,8 +136,8 @@ void ReadingTest::valuesReadWhole()
             int start = -1, end = -1;
             text->attributes(k, &start, &end);
             QVERIFY2(start == 0 && end == n,
-                qPrintable(u"%1 at %2: run %3..%4 of %5"_s.arg(name).arg(k).arg(start).arg(end).arg(
-                    n)));
+                qPrintable(
+                    u"%1 at %2: run %3..%4 of %5"_s.arg(name).arg(k).arg(start).arg(end).arg(n)));
         }
     }
 }
@@ -154,9 +153,8 @@ void ReadingTest::controlsInTheirGroups_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("group");
-    const auto row = [](const QString& c, const QString& g) {
-        QTest::newRow(qPrintable(c)) << c << g;
-    };
+    const auto row
+        = [](const QString& c, const QString& g) { QTest::newRow(qPrintable(c)) << c << g; };
     row(u"Button3"_s, u"Naissance"_s);
     row(u"EditCaste"_s, u"Naissance"_s);
     row(u"EditHonneur"_s, u"Naissance"_s);
@@ -208,8 +206,8 @@ void ReadingTest::captionsAreLabels()
     QCOMPARE(groupOf(caption), u"Bugeï"_s);
     const QRect score = accessibleOf(control(scoreName(SkillLineIndex("KenJutsu"))))->rect();
     const QRect text = caption->rect();
-    QVERIFY2(text.right() < score.left() && text.top() < score.bottom()
-            && text.bottom() > score.top(),
+    QVERIFY2(
+        text.right() < score.left() && text.top() < score.bottom() && text.bottom() > score.top(),
         "the caption's text stands left of its Score, on its line");
     QCOMPARE(groupOf(labels.at(u"+ Compétences à bonus"_s)), u"Légende"_s);
     QCOMPARE(groupOf(labels.at(u"Mars 1997"_s)), QString());
@@ -321,19 +319,6 @@ void ReadingTest::professionNames()
     }
     QCOMPARE(static_cast<QRadioButton*>(control(u"RadioButton4"_s))->text(), u" Gakusho"_s);
     QCOMPARE(accessibleOf(control(u"RadioButton4"_s))->text(QAccessible::Name), u"Gakusho"_s);
-}
-
-// A computation changes some 150 texts at once: screen readers drop what comes in such a flood,
-// so its announcement waits, and comes once they have had the changes.
-void ReadingTest::computationWaitsForItsChanges()
-{
-    auto* announcer = control(u"Annonce"_s);
-    const auto announced = [&] { return accessibleOf(announcer)->text(QAccessible::Name); };
-    makeBushi();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QVERIFY2(!announced().startsWith(u"Compétences calculées."_s), "announced in the flood");
-    QTRY_COMPARE(announced(), u"Compétences calculées. Vous n'avez pas réparti tous vos points !!!"_s);
 }
 
 QTEST_MAIN(ReadingTest)
