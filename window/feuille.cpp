@@ -46,9 +46,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     setWindowIcon(FeuilleIcon());
 
     setFont(SystemFont()); // the error box's too
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, QColor::fromRgb(kSheetNavy));
-    setPalette(navy);
+    setPalette(SheetPalette());
 
     auto* scroll = scroll_ = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -118,6 +116,10 @@ void TFeuille::prepareApplication()
     QApplication::setApplicationName(programName());
     QGuiApplication::setDesktopFileName(u"feuille"_s);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // The sheet's controls are drawn as it was drawn, whatever style the desktop chose; their
+    // palette is the window's own (SheetPalette).
+    if (QApplication::style()->name() != SheetStyle()->name())
+        QApplication::setStyle(SheetStyle()->name());
 }
 
 void TFeuille::showCentredAndMaximised()

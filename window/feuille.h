@@ -46,8 +46,9 @@ public:
     static QString programName();
 
     // What the program sets on its application before making the window: its name, its desktop
-    // entry, and the left-to-right direction of this French sheet, whatever Qt's -reverse
-    // option or a locale asked (every painter, the error box's too, starts in that direction).
+    // entry, the left-to-right direction of this French sheet, whatever Qt's -reverse option or
+    // a locale asked (every painter, the error box's too, starts in that direction), and the
+    // sheet's style, whatever the desktop's.
     static void prepareApplication();
 
     // The record the controls show, read-only: tests compare it with the screen.

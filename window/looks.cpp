@@ -2,8 +2,11 @@
 
 #include "table.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
@@ -42,6 +45,24 @@ QFont SystemFont()
     // in each of six faces; at these sizes antialiasing keeps them crisp enough.
     f.setHintingPreference(QFont::PreferNoHinting);
     return FontOfHeight(f, 13);
+}
+
+QStyle* SheetStyle()
+{
+    static QStyle* const fusion = [] {
+        QStyle* style = QStyleFactory::create(u"Fusion"_s);
+        // It outlives every window, and goes with the application.
+        style->setParent(qApp);
+        return style;
+    }();
+    return fusion;
+}
+
+QPalette SheetPalette()
+{
+    QPalette palette = SheetStyle()->standardPalette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(kSheetNavy));
+    return palette;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QStyle;
 class QWidget;
 
 enum class Look {
@@ -31,6 +32,12 @@ enum class Look {
 inline constexpr int kLookCount = static_cast<int>(Look::Message) + 1;
 
 inline constexpr QRgb kSheetNavy = 0xff000080; // the window's background, behind every text
+
+// The sheet has looks of its own, whatever the desktop's: its controls are drawn by the toolkit's
+// own style, Fusion (the program's style), in that style's light palette (a dark desktop palette
+// would put dark radio indicators on the navy), with the navy behind.
+QStyle* SheetStyle();
+QPalette SheetPalette();
 
 // Fonts and palettes are made once per look and shared. The value boxes sit on the content,
 // whose own font is the skill boxes'; the markers share one transparent container that carries

@@ -1,5 +1,7 @@
 #include "zoomstyle.h"
 
+#include "looks.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -10,12 +12,8 @@
 
 namespace {
 
-// A fresh instance of the application's style: the proxy owns its base.
-QStyle* applicationStyleCopy()
-{
-    const QString name = QApplication::style() ? QApplication::style()->name() : QString();
-    return name.isEmpty() ? nullptr : QStyleFactory::create(name);
-}
+// A fresh instance of the sheet's style: the proxy owns its base.
+QStyle* sheetStyleCopy() { return QStyleFactory::create(SheetStyle()->name()); }
 
 int shrunk(int length, qreal f) { return length > 0 ? std::max(1, qRound(length / f)) : length; }
 
@@ -52,7 +50,7 @@ T shrunkOption(const QStyleOption* option, qreal f)
 } // namespace
 
 ZoomStyle::ZoomStyle(QObject* parent)
-    : QProxyStyle(applicationStyleCopy())
+    : QProxyStyle(sheetStyleCopy())
 {
     setParent(parent);
 }

@@ -1,8 +1,8 @@
-// The sheet's widget style under the zoom: the application's own style, with every part the style
-// draws itself (line-edit and button frames, radio indicators, spin-box buttons and arrows) and
-// every pixel metric grown by the zoom factor, so that the zoomed sheet is the sheet at 100 %
+// The sheet's widget style under the zoom: the sheet's own style (looks.h), with every part the
+// style draws itself (line-edit and button frames, radio indicators, spin-box buttons and arrows)
+// and every pixel metric grown by the zoom factor, so that the zoomed sheet is the sheet at 100 %
 // drawn larger rather than larger texts in the same thin frames. At a factor of 1 it is the
-// application's style, unchanged.
+// sheet's style, unchanged.
 #pragma once
 
 #include <QProxyStyle>

@@ -1,0 +1,205 @@
+// The same sheet on every desktop: whatever palette and style the desktop gives the application
+// (a dark theme, another style, palettes for some kinds of controls), the sheet is drawn in its
+// own, pixel for pixel as on the default light desktop.
+#include "feuille.h"
+
+#include "looks.h"
+#include "window_testing.h"
+
+#include "caste.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace feuille;
+using namespace feuille::testing;
+
+namespace {
+
+// A dark desktop palette, as GNOME's dark style or KDE's Breeze Dark give one.
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(0x2a, 0x2e, 0x32), base(0x24, 0x24, 0x24), text(0xfc, 0xfc, 0xfc),
+        button(0x31, 0x36, 0x3b), highlight(0x3d, 0xae, 0xe9);
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, window);
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Button, button);
+        p.setColor(group, QPalette::ButtonText, text);
+        p.setColor(group, QPalette::Light, button.lighter());
+        p.setColor(group, QPalette::Midlight, button.lighter(125));
+        p.setColor(group, QPalette::Mid, button.darker(150));
+        p.setColor(group, QPalette::Dark, button.darker(200));
+        p.setColor(group, QPalette::Shadow, Qt::black);
+        p.setColor(group, QPalette::Highlight, highlight);
+        p.setColor(group, QPalette::HighlightedText, text);
+        p.setColor(group, QPalette::PlaceholderText, text.darker());
+    }
+    return p;
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The highest contrast between any pixel of `image` inside `r` and `against`.
+double bestContrast(const QImage& image, const QRect& r, QRgb against)
+{
+    double best = 1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = std::max(best, contrast(image.pixel(x, y), against));
+    return best;
+}
+
+} // namespace
+
+class DesktopsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void sameSheetOnEveryDesktop_data();
+    void sameSheetOnEveryDesktop();
+    void indicatorsReadableOnADarkDesktop();
+
+private:
+    // The sheet computed for a Ninja, its focus on a Score box, grabbed whole.
+    QImage computedSheet();
+
+    QImage light_;
+    QPalette lightPalette_;
+    QString lightStyle_;
+};
+
+void DesktopsTest::initTestCase()
+{
+    lightPalette_ = QApplication::palette();
+    lightStyle_ = QApplication::style()->name();
+    light_ = computedSheet();
+    QVERIFY(!light_.isNull());
+}
+
+void DesktopsTest::cleanup()
+{
+    QApplication::setStyle(QStyleFactory::create(lightStyle_));
+    QApplication::setPalette(lightPalette_);
+}
+
+QImage DesktopsTest::computedSheet()
+{
+    std::unique_ptr<TFeuille> window(ShowSheet(std::make_unique<FixedDraw>(90, kAge)));
+    if (!window)
+        return {};
+    window->resize(1000, 900);
+    const auto control = [&](const QString& name) { return ControlNamed(window.get(), name); };
+    QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
+    QTest::mouseClick(control(u"RadioButton6"_s), Qt::LeftButton);
+    for (const auto& [spin, value] :
+        { std::pair { u"SpinEdit6"_s, u"20"_s }, std::pair { u"SpinEdit5"_s, u"18"_s } }) {
+        auto* box = static_cast<QAbstractSpinBox*>(control(spin));
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, value);
+    }
+    QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
+    control(u"Score13"_s)->setFocus();
+    QApplication::setCursorFlashTime(0); // the text cursor drawn in every grab
+    QCoreApplication::processEvents();
+    return window->grab().toImage();
+}
+
+void DesktopsTest::sameSheetOnEveryDesktop_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("classPalettes");
+    QTest::newRow("a dark palette") << QString() << true << false;
+    QTest::newRow("a dark palette, and others for buttons and boxes") << QString() << true << true;
+    QTest::newRow("another style") << u"Windows"_s << false << false;
+    QTest::newRow("another style, dark") << u"Windows"_s << true << true;
+}
+
+void DesktopsTest::sameSheetOnEveryDesktop()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QFETCH(bool, classPalettes);
+    if (!style.isEmpty()) { // the desktop's, which the program then sets aside
+        QVERIFY(QStyleFactory::keys().contains(style));
+        QApplication::setStyle(QStyleFactory::create(style));
+        TFeuille::prepareApplication();
+    }
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    if (classPalettes) {
+        QPalette other = darkPalette();
+        other.setColor(QPalette::Base, QColor(0x10, 0x10, 0x40));
+        other.setColor(QPalette::Button, QColor(0x40, 0x10, 0x10));
+        QApplication::setPalette(other, "QLineEdit");
+        QApplication::setPalette(other, "QAbstractButton");
+        QApplication::setPalette(other, "QAbstractSpinBox");
+    }
+    const QImage shown = computedSheet();
+    QCOMPARE(shown.size(), light_.size());
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differ += shown.pixel(x, y) != light_.pixel(x, y);
+    QCOMPARE(differ, 0);
+}
+
+// A profession's radio indicator stands out from the navy, a spin arrow from its button, by the
+// contrast asked of text (4.5:1), on a dark desktop as on the light one.
+void DesktopsTest::indicatorsReadableOnADarkDesktop()
+{
+    QApplication::setPalette(darkPalette());
+    std::unique_ptr<TFeuille> window(ShowSheet(std::make_unique<FixedDraw>(kRoll, kAge)));
+    QVERIFY(window);
+    for (const QString& name : { u"RadioButton1"_s, u"RadioButton4"_s }) {
+        auto* radio = static_cast<QAbstractButton*>(ControlNamed(window.get(), name));
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect indicator
+            = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        const QImage image = radio->grab().toImage();
+        QVERIFY2(bestContrast(image, indicator, kSheetNavy) >= 4.5, qPrintable(name));
+    }
+    auto* spin = static_cast<QAbstractSpinBox*>(ControlNamed(window.get(), u"SpinEdit6"_s));
+    const QImage image = spin->grab().toImage();
+    for (const auto arrow : { QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown }) {
+        const QRect r = SpinArrowRect(spin, arrow);
+        const QRgb face = image.pixel(r.left() + 1, r.top() + 1);
+        QVERIFY2(bestContrast(image, r, face) >= 4.5, arrow == QStyle::SC_SpinBoxUp ? "up" : "down");
+    }
+}
+
+QTEST_MAIN(DesktopsTest)
+#include "desktops_test.moc"
