@@ -2,6 +2,7 @@
 
 #include "utf8.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTransform>
@@ -19,11 +20,19 @@ CaptionLayer::CaptionLayer(const Looks& looks, QWidget* content)
 int CaptionLayer::add(const Caption& c)
 {
     constexpr int kRoom = 400; // wider than any caption: the text is aligned in it, never clipped
-    const int left = c.rightEdge ? c.x - kRoom : c.x;
+    int left = c.rightEdge ? c.x - kRoom : c.x;
+    // A caption set from its left edge starts there with its ink too: a face whose first letter
+    // reaches left of its advance ("J") moves the caption right by that much.
+    const QString text = qs(c.text);
+    if (!c.rightEdge && !text.isEmpty()) {
+        const qreal before = QFontMetricsF(fonts_[static_cast<int>(c.look)]).leftBearing(text[0]);
+        if (before < 0)
+            left += qCeil(-before);
+    }
     const int flags
         = Qt::TextDontClip | Qt::AlignTop | (c.rightEdge ? Qt::AlignRight : Qt::AlignLeft);
     items_.push_back(
-        { QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, qs(c.text), c.look, c.panel, {} });
+        { QRect(left, c.y, kRoom, kCaptionHeight), {}, flags, text, c.look, c.panel, {} });
     return static_cast<int>(items_.size()) - 1;
 }
 

@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using feuille::Field;
@@ -120,6 +121,12 @@ void TFeuille::prepareApplication()
     // palette is the window's own (SheetPalette).
     if (QApplication::style()->name() != SheetStyle()->name())
         QApplication::setStyle(SheetStyle()->name());
+    // Without a single font the sheet is rows of empty boxes: the reason goes where the one who
+    // started the program can see it.
+    if (!FontsAvailable())
+        std::fputs("feuille : aucune police de caractères n'est installée, la feuille ne peut "
+                   "afficher aucun texte (paquet Debian fonts-liberation).\n",
+            stderr);
 }
 
 void TFeuille::showCentredAndMaximised()

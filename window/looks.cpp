@@ -3,6 +3,8 @@
 #include "table.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStyle>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,33 +22,88 @@ using namespace Qt::StringLiterals;
 QFont FontOfHeight(QFont font, int height)
 {
     // The height per em is the face's own, the same at every size, weight and slant of the
-    // metric-compatible faces the sheet uses: it is measured once per family, on a plain copy.
-    // (Each font measured costs a font-database match, a large part of the start-up.)
-    static QHash<QString, qreal> heightPerEm;
-    auto known = heightPerEm.constFind(font.family());
+    // metric-compatible faces the sheet uses: it is measured once per list of families, on a
+    // plain copy. (Each font measured costs a font-database match, a large part of the start-up.)
+    static QHash<QStringList, qreal> heightPerEm;
+    auto known = heightPerEm.constFind(font.families());
     if (known == heightPerEm.cend()) {
-        QFont plain(font.family());
+        QFont plain;
+        plain.setFamilies(font.families());
         plain.setHintingPreference(font.hintingPreference());
         plain.setPixelSize(height);
         const QFontMetricsF metrics(plain);
-        known = heightPerEm.insert(font.family(), (metrics.ascent() + metrics.descent()) / height);
+        known
+            = heightPerEm.insert(font.families(), (metrics.ascent() + metrics.descent()) / height);
     }
     if (*known > 0)
         font.setPixelSize(std::max(1, qRound(height / *known)));
     return font;
 }
 
-// The system font: Arial, whose metrics the layout was drawn for; fontconfig gives a
-// metric-compatible face (e.g. Liberation Sans) where Arial is missing. A wider desktop font
-// would push the captions into their boxes.
+namespace {
+
+// The faces the layout was drawn for, Arial's and Times New Roman's, with the faces made with
+// their metrics first (fontconfig may give Arial's name another face), and how wide the sheet's
+// kinds of letters (kSamples: digits and signs, small letters, capitals) are in them, per pixel
+// of the font's height, regular then bold (measured in Liberation).
+const std::array<QString, 3> kSamples { u"0123456789+-"_s, u"abcdefghijklmnopqrstuvwxyz"_s,
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s };
+struct Design {
+    QStringList faces;
+    std::array<qreal, 3> regular, bold;
+};
+const Design& sansDesign()
+{
+    static const Design d { { u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s },
+        { 5.7983, 11.3917, 15.7632 }, { 5.7983, 12.5324, 16.0105 } };
+    return d;
+}
+const Design& serifDesign()
+{
+    static const Design d { { u"Liberation Serif"_s, u"Tinos"_s, u"Times New Roman"_s },
+        { 5.3252, 10.7835, 15.6512 }, { 5.3305, 11.4891, 16.5551 } };
+    return d;
+}
+
+// A face the system gives in place of the design's, wider, is narrowed until each kind of letter
+// is no wider than in the design, so that the texts keep the places drawn for them; one as wide
+// or narrower is left as it is.
+QFont fitted(QFont font, const Design& design)
+{
+    static QHash<std::pair<QStringList, bool>, int> stretches;
+    const auto key = std::pair { font.families(), font.bold() };
+    auto known = stretches.constFind(key);
+    if (known == stretches.cend()) {
+        qreal narrowest = 1;
+        if (!design.faces.contains(QFontInfo(font).family())) {
+            const QFontMetricsF metrics(font);
+            const qreal height = metrics.ascent() + metrics.descent();
+            const std::array<qreal, 3>& widths = font.bold() ? design.bold : design.regular;
+            for (std::size_t k = 0; k < kSamples.size(); ++k)
+                narrowest = std::min(
+                    narrowest, widths[k] * height / metrics.horizontalAdvance(kSamples[k]));
+        }
+        known = stretches.insert(key, std::max(50, qFloor(100 * narrowest)));
+    }
+    if (*known != 100)
+        font.setStretch(*known);
+    return font;
+}
+
+} // namespace
+
+// The system font: Arial's metrics, which the layout was drawn for.
 QFont SystemFont()
 {
-    QFont f(u"Arial"_s);
+    QFont f;
+    f.setFamilies(sansDesign().faces);
     // Unhinted outlines are quicker to rasterise, which shows at start-up with some 60 glyphs
     // in each of six faces; at these sizes antialiasing keeps them crisp enough.
     f.setHintingPreference(QFont::PreferNoHinting);
-    return FontOfHeight(f, 13);
+    return fitted(FontOfHeight(f, 13), sansDesign());
 }
+
+bool FontsAvailable() { return !QFontDatabase::families().isEmpty(); }
 
 QStyle* SheetStyle()
 {
@@ -107,18 +165,22 @@ static_assert(
 Looks::Looks(QWidget* content)
 {
     const QFont system = SystemFont();
-    QFont times(u"Times New Roman"_s);
+    QFont times;
+    times.setFamilies(serifDesign().faces);
     times.setHintingPreference(system.hintingPreference());
     for (int i = 0; i < kLookCount; ++i) {
         const LookInfo& info = kLooks[i];
-        QFont font = info.face == Face::Times || info.face == Face::TimesSmall ? times : system;
+        const bool serif = info.face == Face::Times || info.face == Face::TimesSmall;
+        QFont font = serif ? times : system;
+        font.setStretch(QFont::AnyStretch);
         font.setBold(info.bold);
         if (info.face == Face::Statut) {
             font.setItalic(true);
             font.setUnderline(true);
         }
         const bool small = info.face == Face::SystemSmall || info.face == Face::TimesSmall;
-        fonts_[i] = FontOfHeight(font, small ? 11 : 13);
+        fonts_[i]
+            = fitted(FontOfHeight(font, small ? 11 : 13), serif ? serifDesign() : sansDesign());
         QPalette palette;
         if (info.background) {
             palette.setColor(QPalette::Base, QColor::fromRgb(info.background));

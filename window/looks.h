@@ -66,5 +66,10 @@ private:
 // sheet gives every font size as such a height.
 QFont FontOfHeight(QFont font, int height);
 
-// The sheet's system font: Arial at a height of 13 pixels.
+// The sheet's system font: Arial's metrics at a height of 13 pixels. The sheet's faces are Arial's
+// and Times New Roman's, or those made with their metrics (Liberation, Arimo and Tinos); where the
+// system has none of them, another face, narrowed to their width where it is wider.
 QFont SystemFont();
+
+// False when the system has no font at all: the sheet can show no text.
+bool FontsAvailable();

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 void PlaceText(const ValueLine& line, qreal zoom)
 {
     // Where the line edit lays its text out, its contents, and the box, in pixels of the content.
@@ -47,6 +49,12 @@ void PlaceText(const ValueLine& line, qreal zoom)
     shift = std::min(
         shift, contents.bottom() + 1 - QFontMetrics(line.edit->font()).height() - lineTop);
     shift = std::max(shift, box.top() - lineTop);
+    // Nor may the letters rise into the frame: a face whose ascent leaves less room above its
+    // tallest letters than the sheet's faces (the accents of "Samouraï", "Inférieur") sets its line
+    // lower.
+    static const QString kTallest = u"SamouraïInférieur(Ninja?)D10"_s;
+    const qreal inkAbove = -metrics.tightBoundingRect(kTallest).top();
+    shift = std::max(shift, qCeil(contents.top() - lineTop - metrics.ascent() + inkAbove));
     line.edit->setTextMargins(static_cast<int>(zoom) - kLineEditSide, shift, -kLineEditSide, 0);
 }
 

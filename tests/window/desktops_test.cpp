@@ -197,7 +197,8 @@ void DesktopsTest::indicatorsReadableOnADarkDesktop()
     for (const auto arrow : { QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown }) {
         const QRect r = SpinArrowRect(spin, arrow);
         const QRgb face = image.pixel(r.left() + 1, r.top() + 1);
-        QVERIFY2(bestContrast(image, r, face) >= 4.5, arrow == QStyle::SC_SpinBoxUp ? "up" : "down");
+        QVERIFY2(
+            bestContrast(image, r, face) >= 4.5, arrow == QStyle::SC_SpinBoxUp ? "up" : "down");
     }
 }
 

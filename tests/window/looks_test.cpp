@@ -1,7 +1,8 @@
 // The sheet's texts as they are drawn, measured with the fonts the window really uses: each font
 // at the height the layout gives it, every caption clear of the controls and of the other
 // captions, the widest text the rules can write into each box whole inside it, and each value on
-// its caption's baseline; at 100 % and zoomed with the zoom keys.
+// its caption's baseline; at 100 % and zoomed with the zoom keys. It runs with the faces the
+// sheet was drawn for, and again with a system that has only DejaVu's, which are wider.
 #include "captions.h"
 #include "feuille.h"
 #include "groups.h"
@@ -409,7 +410,8 @@ void LooksTest::fontHeights()
         font = window_->font();
     else
         font = window_->findChild<QWidget*>(text)->font();
-    QCOMPARE(font.family(), family); // what fontconfig resolves, e.g. to Liberation Sans/Serif
+    // The face drawn for, after those made with its metrics, which the system gives first.
+    QCOMPARE(font.families().last(), family);
     QCOMPARE(font.bold(), bold);
     auto heightAt = [&](int pixels) {
         QFont f = font;
