@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 DEPS ?= test
 PROGRAM_DEPS ?= run
 
-.PHONY: all build program run test test-asan format format-check package test-package bench fuzz soak screenshot icons clean
+.PHONY: all build program run test test-asan format format-check tidy clang package test-package bench fuzz soak screenshot icons clean
 
 all: build
 
@@ -25,8 +25,10 @@ program:
 run: program
 	build/program/window/feuille
 
+# ARGS go to ctest: `make test ARGS="-L 'core|window'"` runs what needs no display and no screen
+# reader.
 test: build
-	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) $(ARGS)
 
 test-asan:
 	$(MAKE) test PRESET=asan
@@ -42,17 +44,34 @@ format:
 	@bash scripts/install-deps.sh format
 	git ls-files -z '*.cpp' '*.h' | xargs -0 $(CLANG_FORMAT) -i
 
-# build/program/feuille_<version>_<arch>.deb, from the program's own build.
+# clang-tidy with the checks of .clang-tidy over every C++ file, JOBS files at once, from the
+# compile commands of the default build and of the clang build (the fuzzer).
+tidy: build
+	@bash scripts/install-deps.sh tidy clang
+	cmake --preset clang >/dev/null
+	JOBS=$(JOBS) bash scripts/tidy.sh
+
+# The program, the core and the window built with clang++ and the same warnings, as errors, and
+# the parse fuzzer.
+clang:
+	@bash scripts/install-deps.sh clang
+	cmake --preset clang >/dev/null
+	cmake --build --preset clang -j $(JOBS)
+
+# build/program/feuille_<version>_<arch>.deb, from the program's own build: Debian's build flags,
+# paths relative to the tree, dated by the last commit (SOURCE_DATE_EPOCH).
 package: PROGRAM_DEPS = package
 package: program
 	rm -f build/program/feuille_*.deb
 	cd build/program && cpack -G DEB
 	@ls build/program/feuille_*.deb
 
-# Builds the package, then checks its fields and files, starts the program it holds and runs
-# the desktop, AppStream and Debian checkers over it.
-test-package: package
-	bash tests/package/check-package.sh build/program/feuille_*.deb
+# The package's tests (label package): packs the program's build, checks its fields and files,
+# hardening and changelog, starts the program it holds, runs the desktop, AppStream and Debian
+# checkers over it, then builds it twice in two other directories and compares the bytes.
+test-package: PROGRAM_DEPS = package package_checks
+test-package: program
+	JOBS=$(JOBS) ctest --preset program $(ARGS)
 
 bench:
 	@bash scripts/install-deps.sh bench
@@ -76,14 +95,15 @@ icons:
 	@bash scripts/install-deps.sh icons
 	for s in $(ICON_SIZES); do rsvg-convert -w $$s -h $$s window/feuille.svg -o window/icons/feuille-$$s.png || exit 1; done
 
-# The parse fuzzer, built with clang's libFuzzer: FUZZ_SECONDS of fresh inputs (0: until stopped).
+# The parse fuzzer of the clang build, with clang's libFuzzer: FUZZ_SECONDS of fresh inputs (0:
+# until stopped); what it finds new stays in build/clang/fuzz/corpus.
 FUZZ_SECONDS ?= 60
 fuzz:
-	@bash scripts/install-deps.sh fuzz
-	mkdir -p build/fuzz build/fuzz/corpus
-	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-	  -Icore -Itests fuzz/parse_fuzz.cpp core/text.cpp -o build/fuzz/parse_fuzz
-	build/fuzz/parse_fuzz -max_len=64 -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus fuzz/corpus
+	@bash scripts/install-deps.sh clang
+	cmake --preset clang >/dev/null
+	cmake --build --preset clang -j $(JOBS) --target parse_fuzz
+	mkdir -p build/clang/fuzz/corpus
+	build/clang/fuzz/parse_fuzz -max_len=64 -max_total_time=$(FUZZ_SECONDS) build/clang/fuzz/corpus fuzz/corpus
 
 # Random sessions with fresh seeds for SOAK_SECONDS; a failure prints the seed to replay with
 # FEUILLE_SEED=<seed>.

@@ -38,7 +38,7 @@ namespace {
         CharacterSheet sheet(SpinChange);
         fill(sheet);
         bool high = false;
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             high = !high;
             setAttributes(sheet, high ? kHighSet : kLowSet);
             benchmark::DoNotOptimize(ComputeSheet(sheet));
@@ -51,7 +51,7 @@ namespace {
         CharacterSheet sheet(SpinChange);
         fill(sheet);
         bool high = false;
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             high = !high;
             setAttributes(sheet, high ? kHighSet : kLowSet);
             benchmark::ClobberMemory();
@@ -81,7 +81,7 @@ namespace {
             texts[1].push_back(std::to_string(i % 40 + 50));
         }
         int set = 0;
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             set ^= 1;
             const std::vector<std::string>& t = texts[set];
             int next = 0;

@@ -113,7 +113,8 @@ void TimeOfDayRandom::seedFromTimeOfDay()
     std::tm local {};
     localtime_r(&seconds, &local);
     const auto hundredths = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-    const auto clock = ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 + hundredths;
+    const auto clock
+        = ((local.tm_hour * 60L + local.tm_min) * 60 + local.tm_sec) * 100 + hundredths;
     engine_.seed(static_cast<std::mt19937::result_type>(clock));
 }
 

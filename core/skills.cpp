@@ -38,7 +38,7 @@ namespace {
     {
         sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, bonuses > 0 ? markerText(kSkillLines[line]) : "");
-        sheet.setCsb(line, NumberText((base + 5 * bonuses) / 5));
+        sheet.setCsb(line, NumberText((base + 5 * static_cast<std::int64_t>(bonuses)) / 5));
     }
 
     void standardLine(CharacterSheet& sheet, int line, const SheetInputs& in)

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, what one purpose needs and the machine lacks; does nothing
 # when everything is already there. Usage: install-deps.sh PURPOSE...
-#   run         build and start the program (also `make package`'s build)
-#   package     run, plus what CPack needs to make the Debian package
-#   test        the tests, the sanitizer build, the format check and the package checks
-#   format      the format check (Debian's clang-format)
-#   bench       the benchmarks (their build has the tests too)
-#   fuzz        the libFuzzer target (clang)
-#   screenshot  the screenshot tool under a virtual X display
-#   icons       remaking the PNG icons from the scalable one
+#   run             build and start the program (also `make package`'s build)
+#   package         run, plus what CPack needs to make the Debian package
+#   package_checks  what the package's tests run (lintian, hardening-check, the validators)
+#   test            the tests, the sanitizer build, the format check and the package checks
+#   format          the format check (Debian's clang-format)
+#   tidy            the static analysis (Debian's clang-tidy) over the tests' build
+#   clang           the program and the parse fuzzer built with clang++ (libFuzzer)
+#   bench           the benchmarks (their build has the tests too)
+#   fuzz            the same as clang (the fuzzer is part of the clang build)
+#   screenshot      the screenshot tool under a virtual X display
+#   icons           remaking the PNG icons from the scalable one
 set -euo pipefail
 
 # The layout is drawn for Liberation's metrics (Arial and Times New Roman compatible).
@@ -19,20 +22,25 @@ test_libs=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 display=(xvfb xauth)
 # The screen-reader test: orca over AT-SPI on a session bus, keys from xdotool.
 screen_reader=(orca xdotool python3-pyatspi at-spi2-core dbus)
-package_checks=(lintian desktop-file-utils appstream)
+# hardening-check comes with devscripts; git dates the package (SOURCE_DATE_EPOCH).
+package_checks=(lintian desktop-file-utils appstream devscripts git)
 format=(clang-format)
+tidy=(clang-tidy)
 test=("${package[@]}" "${test_libs[@]}" "${display[@]}" "${screen_reader[@]}" "${package_checks[@]}"
   "${format[@]}")
 bench=("${run[@]}" "${test_libs[@]}")
-fuzz=(make clang libclang-rt-14-dev)
+# libFuzzer and the sanitizers' runtime are in libclang-rt-14-dev.
+clang=("${run[@]}" clang libclang-rt-14-dev)
+fuzz=("${clang[@]}")
 screenshot=("${run[@]}" "${test_libs[@]}" "${display[@]}")
 icons=(make librsvg2-bin)
 
-[ $# -gt 0 ] || { echo "usage: $0 run|package|test|format|bench|fuzz|screenshot|icons ..." >&2; exit 2; }
+usage="run|package|package_checks|test|format|tidy|clang|bench|fuzz|screenshot|icons"
+[ $# -gt 0 ] || { echo "usage: $0 $usage ..." >&2; exit 2; }
 wanted=()
 for purpose in "$@"; do
   case "$purpose" in
-    run | package | test | format | bench | fuzz | screenshot | icons) ;;
+    run | package | package_checks | test | format | tidy | clang | bench | fuzz | screenshot | icons) ;;
     *) echo "$0: unknown purpose '$purpose'" >&2; exit 2 ;;
   esac
   declare -n list="$purpose"

@@ -214,7 +214,7 @@ namespace {
                 if (!kSkillLines[i].marker)
                     continue;
                 const std::string& m = sheet_.marker(i);
-                if (m != "" && m != "+" && m != "*")
+                if (!m.empty() && m != "+" && m != "*")
                     fail("marker of " + std::string(kSkillLines[i].caption) + " shows '" + m + "'");
             }
             const long afterFirst = watcher_.changes;

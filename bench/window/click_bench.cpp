@@ -168,7 +168,7 @@ template <typename Timed>
 void alternate(benchmark::State& state, Timed timed)
 {
     int c = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         c = 1 - c;
         bench->setCharacter(c);
         const auto start = std::chrono::steady_clock::now();

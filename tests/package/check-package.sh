@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package that `make package` built, as a user and a distribution would meet
-# it: its control fields and file list, the program it holds started from an extracted copy,
-# and the desktop entry, metainfo, manual page and package passed through their checkers.
+# it: its control fields and file list, the program it holds (hardened, stripped, free of this
+# tree's paths) started from an extracted copy, the changelog made from NEWS, and the desktop
+# entry, metainfo, manual pages and package passed through their checkers.
 # Usage: check-package.sh build/program/feuille_<version>_<arch>.deb
 set -euo pipefail
 
@@ -41,6 +42,8 @@ expected=$(cat <<LIST
 ./usr/share/doc/feuille/copyright
 $(for s in 16 22 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${s}x${s}/apps/feuille.png"; done)
 ./usr/share/icons/hicolor/scalable/apps/feuille.svg
+./usr/share/lintian/overrides/feuille
+./usr/share/man/fr/man6/feuille.6.gz
 ./usr/share/man/man6/feuille.6.gz
 ./usr/share/metainfo/org.example.feuille.metainfo.xml
 LIST
@@ -79,21 +82,57 @@ else
 fi
 app=""
 
+step "hardening-check"
+# The linker marks a program as built for control-flow protection only when every object in it
+# carries the mark, the C library's start files included; Debian 12's do not (its own /usr/bin/ls
+# fails the same way), so that protection is asked for only where they do.
+hardening_options=()
+start_file=$(g++ -print-file-name=Scrt1.o)
+if [ "$arch" != amd64 ] || ! readelf -n "$start_file" | grep -q 'x86 feature: IBT, SHSTK'; then
+  hardening_options+=(--nocfprotection)
+fi
+hardening-check "${hardening_options[@]}" "$program" || fail "hardening-check: a protection is missing"
+readelf -SW "$program" | grep -q ' \.comment ' && fail "the program keeps its .comment section"
+# The build maps the source tree's path away (-ffile-prefix-map); this package comes from this
+# tree, whose path must not be in it.
+if grep -qF "$PWD/" "$program"; then
+  fail "the program holds paths of the source tree:"
+  strings "$program" | grep -F "$PWD/" | head -n 5 >&2
+fi
+
+step "changelog"
+# One entry per release of NEWS, the newest this version, dated by its NEWS heading.
+news_date=$(sed -n "s/^Feuille $version (\([0-9-]*\))$/\1/p" NEWS | head -n1)
+[ -n "$news_date" ] || fail "NEWS has no heading for version $version"
+changelog=$work/changelog
+gzip -dc "$work/usr/share/doc/feuille/changelog.gz" >"$changelog"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] || fail "changelog version"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Date)" = "$(date -R -u -d "$news_date")" ] \
+  || fail "changelog date $(dpkg-parsechangelog -l "$changelog" -S Date), not NEWS's $news_date"
+[ "$(dpkg-parsechangelog -l "$changelog" --all -S Version | wc -l)" = "$(grep -c '^Feuille ' NEWS)" ] \
+  || fail "the changelog does not have one entry per release of NEWS"
+
 step "desktop-file-validate"
-desktop-file-validate "$work/usr/share/applications/feuille.desktop" || fail "desktop entry"
+desktop=$work/usr/share/applications/feuille.desktop
+desktop-file-validate "$desktop" || fail "desktop entry"
+# English by default, and each text a user reads in French as well.
+for key in GenericName Comment Keywords; do
+  grep -q "^$key=" "$desktop" || fail "the desktop entry has no $key"
+  grep -q "^$key\[fr\]=" "$desktop" || fail "the desktop entry has no $key[fr]"
+done
 
 step "appstreamcli validate --no-net"
 appstreamcli validate --no-net --explain "$work/usr/share/metainfo/org.example.feuille.metainfo.xml" || fail "metainfo"
 
-step "manual page"
-page=$work/usr/share/man/man6/feuille.6.gz
-if [ -f "$page" ]; then
-  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || fail "man cannot show the page"
-  [ -z "$man_warnings" ] || fail "man: $man_warnings"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | grep -q 'Ctrl+Maj+C' || fail "the manual page does not mention Ctrl+Maj+C"
-else
-  fail "no manual page"
-fi
+step "manual pages"
+# The English page and the French one, each naming the copy key as its keyboards label it.
+for page_key in "man/man6/feuille.6.gz Ctrl+Shift+C" "man/fr/man6/feuille.6.gz Ctrl+Maj+C"; do
+  read -r page key <<<"$page_key"
+  page=$work/usr/share/$page
+  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || fail "man cannot show $page"
+  [ -z "$man_warnings" ] || fail "man $page: $man_warnings"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | grep -qF "$key" || fail "$page does not mention $key"
+done
 
 step "lintian"
 lintian --display-info --pedantic --fail-on error "$deb" || fail "lintian reports errors"
