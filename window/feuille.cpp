@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +97,20 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.
     scroll->viewport()->installEventFilter(this);
     form_.drawButton->setFocus();
+    zoomTo(StartingZoomStep(screen() ? screen()->logicalDotsPerInch() : 96), {});
+}
+
+int TFeuille::StartingZoomStep(qreal fontDpi)
+{
+    // The zoom step nearest to the resolution's ratio to the 96 dots per inch the sheet was
+    // drawn at, as a browser starts its pages: 120 gives 125 %, 144 gives 150 %; below 96, 100 %.
+    const qreal wanted = 100 * fontDpi / 96;
+    int best = 0;
+    for (int step = 1; step < static_cast<int>(kZoomSteps.size()); ++step)
+        if (std::abs(kZoomSteps[static_cast<std::size_t>(step)] - wanted)
+            < std::abs(kZoomSteps[static_cast<std::size_t>(best)] - wanted))
+            best = step;
+    return best;
 }
 
 TFeuille::~TFeuille()
@@ -121,6 +136,10 @@ void TFeuille::prepareApplication()
     // palette is the window's own (SheetPalette).
     if (QApplication::style()->name() != SheetStyle()->name())
         QApplication::setStyle(SheetStyle()->name());
+    // The sheet's texts are sized in pixels, as it was drawn; the style's parts (radio dots,
+    // spin arrows, frames) would follow the desktop's font resolution alone. They are kept to
+    // the texts' measure, and the window starts at the zoom that resolution asks for.
+    QApplication::setAttribute(Qt::AA_Use96Dpi);
     // Without a single font the sheet is rows of empty boxes: the reason goes where the one who
     // started the program can see it.
     if (!FontsAvailable())

@@ -55,9 +55,12 @@ public:
     const feuille::CharacterSheet& sheet() const { return sheet_; }
 
     // The sheet's scale in percent: Ctrl++ and Ctrl+- (or Ctrl and the wheel) go through
-    // kZoomSteps, Ctrl+0 goes back to 100. It is not kept from one run to the next.
+    // kZoomSteps, Ctrl+0 goes back to 100. It starts at the step the desktop's font resolution
+    // asks for, and is not kept from one run to the next.
     static constexpr std::array<int, 7> kZoomSteps { 100, 125, 150, 175, 200, 250, 300 };
     int zoomPercent() const { return kZoomSteps[static_cast<std::size_t>(zoomStep_)]; }
+    // The step the window starts at on a desktop of that font resolution (dots per inch).
+    static int StartingZoomStep(qreal fontDpi);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

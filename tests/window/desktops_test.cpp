@@ -89,6 +89,7 @@ private slots:
     void sameSheetOnEveryDesktop_data();
     void sameSheetOnEveryDesktop();
     void indicatorsReadableOnADarkDesktop();
+    void fontResolution();
 
 private:
     // The sheet computed for a Ninja, its focus on a Score box, grabbed whole.
@@ -101,6 +102,9 @@ private:
 
 void DesktopsTest::initTestCase()
 {
+    // Qt Test sets the 96 dots per inch for every test; the program must see the desktop's.
+    QApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    TFeuille::prepareApplication();
     lightPalette_ = QApplication::palette();
     lightStyle_ = QApplication::style()->name();
     light_ = computedSheet();
@@ -200,6 +204,45 @@ void DesktopsTest::indicatorsReadableOnADarkDesktop()
         QVERIFY2(
             bestContrast(image, r, face) >= 4.5, arrow == QStyle::SC_SpinBoxUp ? "up" : "down");
     }
+}
+
+// Whatever font resolution the desktop has (ctest runs this at 96, 48 and 120 dots per inch), the
+// style's parts keep the measure of the texts, which are sized in pixels: at 100 % a radio
+// button's dot is painted as at 96 dots per inch, as the skill boxes' font is 12 pixels. The
+// sheet starts at the zoom the resolution asks for (FEUILLE_EXPECTED_ZOOM), as if zoomed there
+// with the keys.
+void DesktopsTest::fontResolution()
+{
+    const int expected = qEnvironmentVariableIntValue("FEUILLE_EXPECTED_ZOOM");
+    std::unique_ptr<TFeuille> window(ShowSheet(std::make_unique<FixedDraw>(kRoll, kAge)));
+    QVERIFY(window);
+    auto* radio = static_cast<QAbstractButton*>(ControlNamed(window.get(), u"RadioButton1"_s));
+    QWidget* score = ControlNamed(window.get(), u"Score13"_s);
+    const auto dot = [radio] {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect indicator
+            = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        const QImage image = radio->grab().toImage();
+        QRect ink;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            for (int x = indicator.left(); x <= indicator.right(); ++x)
+                if (image.pixel(x, y) != kSheetNavy)
+                    ink |= QRect(x, y, 1, 1);
+        return ink.size();
+    };
+    QCOMPARE(window->zoomPercent(), expected ? expected : 100);
+    const QSize started = dot();
+    const int startFont = score->font().pixelSize();
+
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    constexpr int kDotAt96 = 14; // Fusion's radio dot, painted at 100 % and 96 dots per inch
+    QCOMPARE(dot(), QSize(kDotAt96, kDotAt96));
+    QCOMPARE(score->font().pixelSize(), 12);
+    while (window->zoomPercent() < (expected ? expected : 100))
+        QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(dot(), started);
+    QCOMPARE(score->font().pixelSize(), startFont);
 }
 
 QTEST_MAIN(DesktopsTest)
