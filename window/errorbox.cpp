@@ -32,9 +32,12 @@ QString cutMiddle(const QString& text, qsizetype kept)
 
 } // namespace
 
+QString Isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+
 QString FitSentence(
-    const QString& quoted, const Quoting& sentence, const QFont& font, const QRect& area)
+    const QString& quoted, const Quoting& quoting, const QFont& font, const QRect& area)
 {
+    const auto sentence = [&](const QString& text) { return quoting(Isolated(text)); };
     const QFontMetrics metrics(font);
     const QSize room = textRoom(area);
     if (fits(sentence(quoted), metrics, room))
@@ -52,7 +55,7 @@ QString FitSentence(
 }
 
 void ShowErrorBox(
-    QWidget* parent, const QString& title, const QString& quoted, const Quoting& sentence)
+    QWidget* parent, const QString& title, const QString& quoted, const Quoting& quoting)
 {
     QMessageBox box(QMessageBox::Critical, title, {}, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
@@ -60,7 +63,7 @@ void ShowErrorBox(
     if (parent)
         box.setFont(parent->font());
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    box.setText(screen ? FitSentence(quoted, sentence, box.font(), screen->availableGeometry())
-                       : sentence(quoted));
+    box.setText(screen ? FitSentence(quoted, quoting, box.font(), screen->availableGeometry())
+                       : quoting(Isolated(quoted)));
     box.exec();
 }

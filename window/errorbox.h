@@ -1,6 +1,7 @@
 // The sheet's one error box: a modal message with an OK button. Its sentence quotes what the user
-// typed, which is shown as plain text (never read as markup) and cut in the middle when the
-// whole sentence would not fit the screen.
+// typed, which is shown as plain text (never read as markup), isolated from the sentence around
+// it (a right-to-left mark among the typed text turns only that text), and cut in the middle
+// when the whole sentence would not fit the screen.
 #pragma once
 
 #include <QString>
@@ -16,9 +17,14 @@ using Quoting = std::function<QString(const QString& quoted)>;
 
 // Shows the box over `parent` and returns when the user has closed it.
 void ShowErrorBox(
-    QWidget* parent, const QString& title, const QString& quoted, const Quoting& sentence);
+    QWidget* parent, const QString& title, const QString& quoted, const Quoting& quoting);
 
-// The sentence about `quoted` when it fits in `area` with room to spare; otherwise the sentence
-// about `quoted` with its middle cut out and an ellipsis in its place, as long as it can be.
+// `text` between the first-strong isolate and its pop (U+2068, U+2069): laid out in a direction
+// of its own, whatever it holds, it changes nothing around it.
+QString Isolated(const QString& text);
+
+// The sentence about `quoted`, isolated, when it fits in `area` with room to spare; otherwise the
+// sentence about `quoted` with its middle cut out and an ellipsis in its place, as long as it
+// can be.
 QString FitSentence(
-    const QString& quoted, const Quoting& sentence, const QFont& font, const QRect& area);
+    const QString& quoted, const Quoting& quoting, const QFont& font, const QRect& area);

@@ -91,7 +91,7 @@ def client():
     total.queryEditableText().setTextContents("abc")
     compute = find("Calculer les compétences ?")
     action(compute, "Press")
-    sentence = "'abc' n'est pas une valeur entière correcte."
+    sentence = "'\u2068abc\u2069' n'est pas une valeur entière correcte."
 
     def boxes():
         return [w for w in app if w is not None and w.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)

@@ -117,7 +117,7 @@ def main(program):
         keys(*(["shift+Tab"] * 30))
         say.expect(r"Calculer les compétences \? push button", "back on the compute button")
         keys("space")
-        say.expect(r"'x' n'est pas une valeur entière correcte\.", "the error box")
+        say.expect(r"'\u2068?x\u2069?' n'est pas une valeur entière correcte\.", "the error box")
         keys("Return")
         # With no window manager the keyboard's focus does not come back by itself once the box
         # has gone: give it back as a window manager would.

@@ -203,7 +203,7 @@ void AccessibilityTest::totalSetFromOutsideIsComputed()
     QString text;
     QVERIFY(
         ClickIntoErrorBox(control(u"Button1"_s), [&](QMessageBox* box) { text = box->text(); }));
-    QCOMPARE(text, u"'abc' n'est pas une valeur entière correcte."_s);
+    QCOMPARE(text, BoxSentence(u"abc"_s));
 }
 
 void AccessibilityTest::valueInterface()

@@ -18,10 +18,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 using feuille::FixedDraw;
+using feuille::testing::BoxSentence;
 using feuille::testing::ClickIntoErrorBox;
 using feuille::testing::ControlNamed;
 using feuille::testing::kAge;
@@ -52,6 +54,8 @@ private slots:
     void boxShowsPlainText_data();
     void boxShowsPlainText();
     void longTextFitsTheScreen();
+    void directionMarksStayInTheirText_data();
+    void directionMarksStayInTheirText();
     void fontFaces();
     void reverseOptionKeepsTheLayout();
     void arrowKeysAfterARefusedNinja();
@@ -150,7 +154,41 @@ void RobustnessTest::boxShowsPlainText()
     });
     QVERIFY(boxCame);
     QCOMPARE(format, Qt::PlainText);
-    QCOMPARE(shown, u"'"_s + total + u"' n'est pas une valeur entière correcte."_s);
+    QCOMPARE(shown, BoxSentence(total));
+}
+
+void RobustnessTest::directionMarksStayInTheirText_data()
+{
+    QTest::addColumn<QString>("total");
+    QTest::newRow("a right-to-left override") << u"x\u202E12"_s;
+    QTest::newRow("a right-to-left embedding") << u"\u202B12a"_s;
+    QTest::newRow("Arabic letters") << u"\u0627\u0644\u0639\u062F\u062F"_s;
+    QTest::newRow("a right-to-left mark left open") << u"12\u200F"_s;
+}
+
+// What web pages and chat programs put in copied text turns the quoted text only: the box's own
+// sentence reads from left to right as written.
+void RobustnessTest::directionMarksStayInTheirText()
+{
+    QFETCH(QString, total);
+    QString shown;
+    QFont font;
+    QVERIFY(computeWithTotal(total, [&](QMessageBox* box) {
+        shown = box->text();
+        font = box->findChild<QLabel*>(u"qt_msgbox_label"_s)->font();
+    }));
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QTextLine line = layout.lineAt(0);
+    const auto xOf = [&](const QString& word) { return line.cursorToX(shown.indexOf(word)); };
+    QVERIFY2(xOf(u"' n'est"_s) < xOf(u"pas"_s) && xOf(u"pas"_s) < xOf(u"correcte"_s),
+        "the sentence reads from left to right");
+    QVERIFY2(xOf(u"'"_s) < xOf(u"' n'est"_s), "the quotes stand on either side of the text");
 }
 
 // The longest text a line edit takes: the box must still fit the screen, its OK button in reach.
@@ -171,8 +209,8 @@ void RobustnessTest::longTextFitsTheScreen()
                            .arg(box.height())
                            .arg(screen.width())
                            .arg(screen.height())));
-        QVERIFY(shown.startsWith(u"'"_s + total.left(20)));
-        QVERIFY(shown.endsWith(total.right(5) + u"' n'est pas une valeur entière correcte."_s));
+        QVERIFY(shown.startsWith(BoxSentence(total.left(20)).section(QChar(0x2069), 0, 0)));
+        QVERIFY(shown.endsWith(BoxSentence(total.right(5)).section(QChar(0x2068), 1)));
         QVERIFY(shown.contains(u'…'));
         QVERIFY(shown.size() < total.size());
     }

@@ -460,8 +460,7 @@ private:
         // The user meets the box once the window system has made it the active window.
         if (!QTest::qWaitForWindowActive(box))
             fail(u"the error box did not become active"_s);
-        const QString expected = u"'%1' n'est pas une valeur entière correcte."_s.arg(
-            qs(window_->sheet().field(Field::Total)));
+        const QString expected = BoxSentence(qs(window_->sheet().field(Field::Total)));
         if (box->text() != expected)
             fail(u"the error box says '%1', not '%2'"_s.arg(box->text(), expected));
         for (int n = pick(5); n > 0 && isOpen() && failure_.isEmpty(); --n) {

@@ -445,7 +445,7 @@ void WindowTest::errorBox()
     });
     QVERIFY(found);
     QCOMPARE(title, u"Feuille"_s);
-    QCOMPARE(text, u"'12a' n'est pas une valeur entière correcte."_s);
+    QCOMPARE(text, BoxSentence(u"12a"_s));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
     QVERIFY(!QApplication::activeModalWidget());

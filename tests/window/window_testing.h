@@ -41,6 +41,14 @@ inline TFeuille* ShowSheet(std::unique_ptr<RandomSource> draw)
     return nullptr;
 }
 
+// What the error box says of an unreadable TOTAL: the text quoted, isolated from the sentence
+// (U+2068 .. U+2069) so that it turns nothing around it.
+inline QString BoxSentence(const QString& total)
+{
+    return QStringLiteral("'\u2068") + total
+        + QStringLiteral("\u2069' n'est pas une valeur entière correcte.");
+}
+
 // The control of that objectName in `window`; no test can go on without it.
 inline QWidget* ControlNamed(const QWidget* window, const QString& name)
 {
