@@ -3,7 +3,11 @@
 // takes the key, and the focus and any selection stay where they were.
 #pragma once
 
+class QWidget;
 class TFeuille;
 
 // Adds the shortcut to the window and says so in its accessible description.
 void InstallCopySheetShortcut(TFeuille& window);
+
+// The same key in another window of the program's, the error box, while it is open.
+void AddCopySheetKey(TFeuille& window, QWidget& other);

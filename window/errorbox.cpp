@@ -54,8 +54,8 @@ QString FitSentence(
     return sentence(cutMiddle(quoted, low));
 }
 
-void ShowErrorBox(
-    QWidget* parent, const QString& title, const QString& quoted, const Quoting& quoting)
+void ShowErrorBox(QWidget* parent, const QString& title, const QString& quoted,
+    const Quoting& quoting, const std::function<void(QWidget& box)>& prepare)
 {
     QMessageBox box(QMessageBox::Critical, title, {}, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
@@ -65,5 +65,7 @@ void ShowErrorBox(
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     box.setText(screen ? FitSentence(quoted, quoting, box.font(), screen->availableGeometry())
                        : quoting(Isolated(quoted)));
+    if (prepare)
+        prepare(box);
     box.exec();
 }

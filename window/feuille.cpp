@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -25,6 +27,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -140,6 +143,15 @@ void TFeuille::prepareApplication()
     // spin arrows, frames) would follow the desktop's font resolution alone. They are kept to
     // the texts' measure, and the window starts at the zoom that resolution asks for.
     QApplication::setAttribute(Qt::AA_Use96Dpi);
+    // The toolkit's own texts (the boxes' context menus, the error box's button), and what
+    // screen readers say of them, in the sheet's language, whatever the desktop's. Without
+    // Debian's qt6-translations-l10n they stay in English.
+    auto* toolkitTexts = new QTranslator(qApp);
+    if (toolkitTexts->load(QLocale(QLocale::French, QLocale::France), u"qtbase"_s, u"_"_s,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkitTexts);
+    else
+        delete toolkitTexts;
     // Without a single font the sheet is rows of empty boxes: the reason goes where the one who
     // started the program can see it.
     if (!FontsAvailable())
@@ -333,9 +345,11 @@ void TFeuille::Button1Click()
         return;
     const QScopedValueRollback open(errorBoxOpen_, true);
     ShowErrorBox(
-        this, programName(), QString::fromStdString(result.unread), [](const QString& text) {
+        this, programName(), QString::fromStdString(result.unread),
+        [](const QString& text) {
             return QString::fromStdString(feuille::NotAnIntegerSentence(text.toStdString()));
-        });
+        },
+        [this](QWidget& box) { AddCopySheetKey(*this, box); });
 }
 
 QString TFeuille::fieldName(Field f) { return qs(feuille::kFields[static_cast<int>(f)].name); }

@@ -27,9 +27,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Homepage)" ] || fail "no Homepage"
 depends=$(field Depends)
 echo "Depends: $depends"
-for dep in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for dep in fonts-liberation qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 description=$(field Description)
 [ "$(head -n1 <<<"$description" | wc -w)" -ge 3 ] || fail "no short description"
 [ "$(wc -l <<<"$description")" -ge 3 ] || fail "no long description"

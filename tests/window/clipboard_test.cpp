@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 
@@ -63,6 +64,7 @@ private slots:
     void keepsFocusAndSelection_data();
     void keepsFocusAndSelection();
     void worksFromEveryControl();
+    void worksInTheErrorBox();
     void saidInTheAccessibleDescription();
 
 private:
@@ -92,6 +94,21 @@ void ClipboardTest::cleanup()
 QWidget* ClipboardTest::control(const QString& name) const { return ControlNamed(window_, name); }
 
 // Tabs into the box, which selects its text, and types over it.
+// The error box, over the sheet, takes the key too; the box stays open.
+void ClipboardTest::worksInTheErrorBox()
+{
+    QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
+    type(u"Edit183"_s, u"x"_s);
+    QGuiApplication::clipboard()->clear();
+    bool stillOpen = false;
+    QVERIFY(feuille::testing::ClickIntoErrorBox(control(u"Button1"_s), [&](QMessageBox* box) {
+        QTest::keyClick(box, Qt::Key_C, kCtrlShift);
+        stillOpen = box->isVisible();
+    }));
+    QCOMPARE(clipboardText(), expected());
+    QVERIFY(stillOpen);
+}
+
 void ClipboardTest::type(const QString& name, const QString& text)
 {
     QWidget* w = control(name);

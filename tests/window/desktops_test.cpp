@@ -10,8 +10,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -90,6 +92,7 @@ private slots:
     void sameSheetOnEveryDesktop();
     void indicatorsReadableOnADarkDesktop();
     void fontResolution();
+    void toolkitTextsInFrench();
 
 private:
     // The sheet computed for a Ninja, its focus on a Score box, grabbed whole.
@@ -243,6 +246,32 @@ void DesktopsTest::fontResolution()
         QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(dot(), started);
     QCOMPARE(score->font().pixelSize(), startFont);
+}
+
+// The toolkit's own texts are French, as the sheet is: a box's context menu, the spin box's steps
+// in its menu and as screen readers name them.
+void DesktopsTest::toolkitTextsInFrench()
+{
+    std::unique_ptr<TFeuille> window(ShowSheet(std::make_unique<FixedDraw>(kRoll, kAge)));
+    QVERIFY(window);
+    std::unique_ptr<QMenu> menu(static_cast<QLineEdit*>(ControlNamed(window.get(), u"Edit183"_s))
+                                    ->createStandardContextMenu());
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator())
+            items << a->text().remove(u'&').section(u'\t', 0, 0);
+    QCOMPARE(items,
+        QStringList({ u"Annuler"_s, u"Rétablir"_s, u"Couper"_s, u"Copier"_s, u"Coller"_s,
+            u"Supprimer"_s, u"Tout sélectionner"_s }));
+    QCOMPARE(
+        QCoreApplication::translate("QAbstractSpinBox", "&Step up").remove(u'&'), u"Augmenter"_s);
+    // As screen readers name a spin box's action.
+    QAccessibleActionInterface* actions
+        = QAccessible::queryAccessibleInterface(ControlNamed(window.get(), u"SpinEdit6"_s))
+              ->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(
+        actions->localizedActionName(QAccessibleActionInterface::increaseAction()), u"Augmenter"_s);
 }
 
 QTEST_MAIN(DesktopsTest)
