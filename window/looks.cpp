@@ -3,7 +3,6 @@
 #include "table.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -103,7 +102,7 @@ QFont SystemFont()
     return fitted(FontOfHeight(f, 13), sansDesign());
 }
 
-bool FontsAvailable() { return !QFontDatabase::families().isEmpty(); }
+bool FontsAvailable() { return QFontMetricsF(SystemFont()).inFont(u'A'); }
 
 QStyle* SheetStyle()
 {
@@ -116,10 +115,50 @@ QStyle* SheetStyle()
     return fusion;
 }
 
+namespace {
+
+// The toolkit's own light palette, which a desktop theme would replace (the style's standard
+// palette is the theme's too): each role's colour when active or inactive, then when disabled.
+struct PaletteRow {
+    QPalette::ColorRole role;
+    QRgb normal, disabled;
+};
+constexpr std::array<PaletteRow, 21> kLightPalette { {
+    { QPalette::WindowText, 0xff000000, 0xffbebebe },
+    { QPalette::Button, 0xffefefef, 0xffefefef },
+    { QPalette::Light, 0xffffffff, 0xffffffff },
+    { QPalette::Midlight, 0xffcacaca, 0xffcacaca },
+    { QPalette::Dark, 0xff9f9f9f, 0xffbebebe },
+    { QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8 },
+    { QPalette::Text, 0xff000000, 0xffbebebe },
+    { QPalette::BrightText, 0xffffffff, 0xffffffff },
+    { QPalette::ButtonText, 0xff000000, 0xffbebebe },
+    { QPalette::Base, 0xffffffff, 0xffefefef },
+    { QPalette::Window, kSheetNavy, kSheetNavy }, // the sheet's own
+    { QPalette::Shadow, 0xff767676, 0xffb1b1b1 },
+    { QPalette::Highlight, 0xff308cc6, 0xff919191 },
+    { QPalette::HighlightedText, 0xffffffff, 0xffffffff },
+    { QPalette::Link, 0xff0000ff, 0xff0000ff },
+    { QPalette::LinkVisited, 0xffff00ff, 0xffff00ff },
+    { QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7 },
+    { QPalette::NoRole, 0xff000000, 0xff000000 },
+    { QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc },
+    { QPalette::ToolTipText, 0xff000000, 0xff000000 },
+    { QPalette::PlaceholderText, 0x80000000, 0x80000000 },
+} };
+static_assert(feuille::RowsFollowTheEnum(kLightPalette, &PaletteRow::role),
+    "one row per colour role, in their order");
+
+} // namespace
+
 QPalette SheetPalette()
 {
-    QPalette palette = SheetStyle()->standardPalette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(kSheetNavy));
+    QPalette palette;
+    for (const PaletteRow& row : kLightPalette) {
+        for (const auto group : { QPalette::Active, QPalette::Inactive })
+            palette.setColor(group, row.role, QColor::fromRgba(row.normal));
+        palette.setColor(QPalette::Disabled, row.role, QColor::fromRgba(row.disabled));
+    }
     return palette;
 }
 

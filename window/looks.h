@@ -34,8 +34,8 @@ inline constexpr int kLookCount = static_cast<int>(Look::Message) + 1;
 inline constexpr QRgb kSheetNavy = 0xff000080; // the window's background, behind every text
 
 // The sheet has looks of its own, whatever the desktop's: its controls are drawn by the toolkit's
-// own style, Fusion (the program's style), in that style's light palette (a dark desktop palette
-// would put dark radio indicators on the navy), with the navy behind.
+// own style, Fusion (the program's style), in the toolkit's own light palette (a dark desktop
+// palette would put dark radio indicators on the navy), with the navy behind.
 QStyle* SheetStyle();
 QPalette SheetPalette();
 
@@ -71,5 +71,6 @@ QFont FontOfHeight(QFont font, int height);
 // system has none of them, another face, narrowed to their width where it is wider.
 QFont SystemFont();
 
-// False when the system has no font at all: the sheet can show no text.
+// False when the system has no font at all (not even a letter of the sheet's face): the sheet
+// can show no text.
 bool FontsAvailable();

@@ -88,6 +88,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void lightPaletteIsTheToolkits();
     void sameSheetOnEveryDesktop_data();
     void sameSheetOnEveryDesktop();
     void indicatorsReadableOnADarkDesktop();
@@ -141,6 +142,23 @@ QImage DesktopsTest::computedSheet()
     QApplication::setCursorFlashTime(0); // the text cursor drawn in every grab
     QCoreApplication::processEvents();
     return window->grab().toImage();
+}
+
+// The sheet's palette is the toolkit's own light one (as the default desktop has it), but for
+// the navy behind the texts.
+void DesktopsTest::lightPaletteIsTheToolkits()
+{
+    const QPalette sheet = SheetPalette();
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            const QColor expected = role == QPalette::Window ? QColor::fromRgb(kSheetNavy)
+                                                             : lightPalette_.color(group, role);
+            QVERIFY2(sheet.color(group, role).rgba() == expected.rgba(),
+                qPrintable(u"group %1, role %2: %3, not %4"_s.arg(group).arg(r).arg(
+                    sheet.color(group, role).name(QColor::HexArgb),
+                    expected.name(QColor::HexArgb))));
+        }
 }
 
 void DesktopsTest::sameSheetOnEveryDesktop_data()
