@@ -7,6 +7,7 @@
 #   format      the format check (Debian's clang-format)
 #   bench       the benchmarks (their build has the tests too)
 #   fuzz        the libFuzzer target (clang)
+#   mutate      the mutation run over the core (its copies build with Ninja)
 #   screenshot  the screenshot tool under a virtual X display
 #   icons       remaking the PNG icons from the scalable one
 set -euo pipefail
@@ -25,14 +26,15 @@ test=("${package[@]}" "${test_libs[@]}" "${display[@]}" "${screen_reader[@]}" "$
   "${format[@]}")
 bench=("${run[@]}" "${test_libs[@]}")
 fuzz=(make clang libclang-rt-14-dev)
+mutate=("${run[@]}" "${test_libs[@]}" ninja-build python3)
 screenshot=("${run[@]}" "${test_libs[@]}" "${display[@]}")
 icons=(make librsvg2-bin)
 
-[ $# -gt 0 ] || { echo "usage: $0 run|package|test|format|bench|fuzz|screenshot|icons ..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 run|package|test|format|bench|fuzz|mutate|screenshot|icons ..." >&2; exit 2; }
 wanted=()
 for purpose in "$@"; do
   case "$purpose" in
-    run | package | test | format | bench | fuzz | screenshot | icons) ;;
+    run | package | test | format | bench | fuzz | mutate | screenshot | icons) ;;
     *) echo "$0: unknown purpose '$purpose'" >&2; exit 2 ;;
   esac
   declare -n list="$purpose"
