@@ -213,14 +213,22 @@ class Change:
     before: str
     after: str
     kind: str
-    occurrence: int = 1  # the n-th token `before` of its line
+    # Where the change stands, independent of line numbers: the function (or table, struct)
+    # around it, the text of its line, and which token `before` it is among those of the lines
+    # with that text in that function (on a line that stands once: which of the line's own).
+    context: str = ""
     source: str = ""  # the line as it stands, without its indentation
+    occurrence: int = 1
 
     def key(self):
-        return (self.path, self.source, self.before, self.after, self.occurrence)
+        return (self.path, self.context, self.source, self.before, self.after, self.occurrence)
+
+    def change_text(self):
+        where = f" in {self.context}" if self.context else ""
+        return f"{self.before} -> {self.after or '(removed)'} #{self.occurrence}{where}"
 
     def title(self):
-        return f"{self.path}:{self.line}: {self.before} -> {self.after or '(removed)'} #{self.occurrence}"
+        return f"{self.path}:{self.line}: {self.change_text()}"
 
     def apply(self, text):
         return text[:self.start] + self.after + text[self.end:]
@@ -488,13 +496,58 @@ def changes_of_file(path, text, names):
                 if n:
                     add(k, n, "name")
 
-    same_text = {}  # (line, text) -> the starts of those tokens on that line, in order
-    for t in tokens:
-        same_text.setdefault((t.line, t.text), []).append(t.start)
+    contexts = token_contexts(tokens)
+    same_text = {}  # (context, line text, token text) -> the starts of those tokens, in order
+    for k, t in enumerate(tokens):
+        same_text.setdefault((contexts[k], lines[t.line - 1].strip(), t.text), []).append(t.start)
+    index_of = {t.start: k for k, t in enumerate(tokens)}
     for ch in changes:
+        ch.context = contexts[index_of[ch.start]]
         ch.source = lines[ch.line - 1].strip()
-        ch.occurrence = 1 + same_text[(ch.line, ch.before)].index(ch.start)
+        ch.occurrence = 1 + same_text[(ch.context, ch.source, ch.before)].index(ch.start)
     return changes
+
+
+def token_contexts(tokens):
+    """For each token, the name of what holds it: the innermost function, else the table,
+    struct or namespace ("" at file scope)."""
+    contexts, stack = [], []  # stack: the names of the open braces
+    for k, t in enumerate(tokens):
+        if t.text == "{":
+            stack.append(brace_name(tokens, k) or (stack[-1] if stack else ""))
+        elif t.text == "}" and stack:
+            stack.pop()
+        contexts.append(stack[-1] if stack else "")
+    return contexts
+
+
+def brace_name(tokens, k):
+    """The function whose body opens at tokens[k], or the table, struct or namespace; None for
+    a block, a lambda or a row, which take the name around them."""
+    j = k - 1
+    while j >= 0 and tokens[j].text in ("const", "override", "noexcept", "final", "mutable"):
+        j -= 1
+    if j < 0:
+        return None
+    while tokens[j].text == ")":
+        depth = 0
+        while j >= 0:
+            depth += {")": 1, "(": -1}.get(tokens[j].text, 0)
+            if depth == 0:
+                break
+            j -= 1
+        name = tokens[j - 1] if j > 0 else None
+        if name is None or name.kind != "id" or name.text in KEYWORDS:
+            return None
+        if j > 2 and tokens[j - 2].text in (":", ",") and tokens[j - 3].text == ")":
+            j -= 3  # a member initialiser: the constructor's name stands before the list
+            continue
+        if j > 2 and tokens[j - 2].text == "::" and tokens[j - 3].kind == "id":
+            return f"{tokens[j - 3].text}::{name.text}"
+        return name.text
+    if tokens[j].kind == "id" and tokens[j].text not in KEYWORDS:
+        return tokens[j].text
+    return None
 
 
 def pure_specifier(tokens, k):
@@ -542,7 +595,7 @@ def write(path, text):
 # ---------------------------------------------------------------------------------------------
 # The list of equivalent changes.
 
-ENTRY = re.compile(r"^(\S+?)(?::\d+)?: (.+?) -> (.*) #(\d+)$")
+ENTRY = re.compile(r"^(\S+?)(?::\d+)?: (.+?) -> (.*?) #(\d+)(?: in (\S+))?$")
 
 
 @dataclass
@@ -551,17 +604,18 @@ class Equivalent:
     before: str
     after: str
     occurrence: int
+    context: str
     source: str
     reason: str
     at: int  # the entry's line in the file
     matched: int = 0
 
     def key(self):
-        return (self.path, self.source, self.before, self.after, self.occurrence)
+        return (self.path, self.context, self.source, self.before, self.after, self.occurrence)
 
 
 def read_equivalents(path):
-    """Entries of three lines: `FILE: BEFORE -> AFTER #N`, the source line indented, and
+    """Entries of three lines: `FILE: BEFORE -> AFTER #N in FUNCTION`, the source line indented, and
     `why: REASON` indented. A line number after FILE, as the run prints a change, is read and
     ignored. Lines starting with # and blank lines are skipped."""
     entries, pending = [], None
@@ -575,7 +629,8 @@ def read_equivalents(path):
             if not m:
                 raise SystemExit(f"{path}:{number}: expected 'FILE: BEFORE -> AFTER #N'")
             after = "" if m.group(3) == "(removed)" else m.group(3)
-            pending = Equivalent(m.group(1), m.group(2), after, int(m.group(4)), None, None, number)
+            pending = Equivalent(m.group(1), m.group(2), after, int(m.group(4)), m.group(5) or "",
+                                 None, None, number)
         elif pending is None:
             raise SystemExit(f"{path}:{number}: an indented line outside an entry")
         elif pending.source is None:
@@ -593,8 +648,7 @@ def read_equivalents(path):
 
 def entry_text(change):
     """The entry for `change` in the list of equivalents, up to its reason."""
-    after = change.after or "(removed)"
-    return f"{change.path}: {change.before} -> {after} #{change.occurrence}\n    {change.source}\n    why: "
+    return f"{change.path}: {change.change_text()}\n    {change.source}\n    why: "
 
 
 # ---------------------------------------------------------------------------------------------
@@ -955,12 +1009,9 @@ def report(changes, outcomes, equivalents, by_key, args, seconds):
         lines.append("")
         lines.append("Stale entries, matching no change of this run (remove or update them):")
         for e in stale:
+            where = f" in {e.context}" if e.context else ""
             lines.append(f"{EQUIVALENTS}:{e.at}: {e.path}: {e.before} -> {e.after or '(removed)'} "
-                         f"#{e.occurrence}")
-    repeated = [e for e in equivalents if e.matched > 1]
-    for e in repeated:
-        lines.append(f"note: {EQUIVALENTS}:{e.at} matches {e.matched} changes (the same line "
-                     "stands more than once in its file)")
+                         f"#{e.occurrence}{where}")
     text = "\n".join(lines) + "\n"
     print(text, end="")
     out = os.path.join(ROOT, "build", "mutate", "report.txt")
@@ -974,14 +1025,15 @@ def report(changes, outcomes, equivalents, by_key, args, seconds):
 # ---------------------------------------------------------------------------------------------
 
 def find_change(spec):
-    m = re.fullmatch(r"\s*(\S+?):(\d+): (.+?) -> (.*?)(?: #(\d+))?\s*", spec)
+    m = re.fullmatch(r"\s*(\S+?):(\d+): (.+?) -> (.*?)(?: #(\d+))?(?: in (\S+))?\s*", spec)
     if not m:
-        sys.exit("a change is written FILE:LINE: BEFORE -> AFTER #N, as the run prints it")
+        sys.exit("a change is written FILE:LINE: BEFORE -> AFTER #N in FUNCTION, as the run prints it")
     path, line, before, after = m.group(1), int(m.group(2)), m.group(3), m.group(4)
     after = "" if after == "(removed)" else after
     occurrence = int(m.group(5) or 1)
     for c in all_changes(ROOT, [path]):
-        if (c.path, c.line, c.before, c.after, c.occurrence) == (path, line, before, after, occurrence):
+        if (c.path, c.line, c.before, c.after) == (path, line, before, after) and (
+                c.occurrence == occurrence or not m.group(5)):
             return c
     sys.exit(f"no such change: {spec}")
 

@@ -12,7 +12,8 @@ import mutate  # noqa: E402
 
 # Comments, preprocessor lines, strings and characters, digits in a name, template brackets, a
 # pointer declarator, unary minus and a pure specifier change nothing; the enum names, the
-# constants standing for enum values and the caste texts change only inside table rows.
+# constants standing for enum values and the caste texts change only inside table rows. A line
+# that stands twice in one function numbers its tokens across both.
 SAMPLE = r"""// A comment: 12 < 13 && Profession::Bushi
 #include <array>
 #define TWICE(x) (2 * (x))
@@ -50,21 +51,29 @@ int f(const Row* row, int n)
     n += grid[0][1];
     return n >= 2 || n % 7 == 0 ? -n : n * 3;
 }
+int g(int n)
+{
+    n += f(nullptr, 1);
+    n += f(nullptr, 1);
+    return n;
+}
 """
 
 # Line -> its changes, in the order of their tokens.
 EXPECTED = {
-    13: ['0 -> -1 #1', '0 -> 1 #1'],
-    14: ['* -> / #1', '2 -> 1 #1', '2 -> 3 #1'],
+    13: ['0 -> -1 #1 in Row', '0 -> 1 #1 in Row'],
+    14: ['* -> / #1 in twice', '2 -> 1 #1 in twice', '2 -> 3 #1 in twice'],
     21: ['2 -> 1 #1', '2 -> 3 #1'],
-    22: ['Bushi -> Shugenja #1', '"Basse" -> "Haute" #1', '0x1F -> 0x1E #1', '0x1F -> 0x20 #1', 'A -> B #1'],
-    23: ['Shugenja -> Bushi #1', '"Haute" -> "Basse" #1', '7u -> 6u #1', '7u -> 8u #1', 'B -> A #1'],
-    25: ['1 -> 0 #1', '1 -> 2 #1', 'kHigh -> "Basse" #1', '2 -> 1 #1', '2 -> 3 #1', '* -> / #1', 'SHUGENJA -> BUSHI #1', '+ -> - #1', 'BUSHI -> SHUGENJA #1'],
-    32: ['<= -> < #1', '<= -> > #1', '10 -> 9 #1', '10 -> 11 #1', '&& -> || #1', '! -> (removed) #1', '&& -> || #2', '!= -> == #1'],
-    33: ['- -> + #1', '1 -> 0 #1', '1 -> 2 #1'],
-    34: ['3 -> 2 #1', '3 -> 4 #1', '2 -> 1 #1', '2 -> 3 #1'],
-    35: ['+= -> -= #1', '0 -> -1 #1', '0 -> 1 #1', '1 -> 0 #1', '1 -> 2 #1'],
-    36: ['>= -> > #1', '>= -> < #1', '2 -> 1 #1', '2 -> 3 #1', '|| -> && #1', '% -> * #1', '7 -> 6 #1', '7 -> 8 #1', '== -> != #1', '0 -> -1 #1', '0 -> 1 #1', '* -> / #1', '3 -> 2 #1', '3 -> 4 #1'],
+    22: ['Bushi -> Shugenja #1 in kRows', '"Basse" -> "Haute" #1 in kRows', '0x1F -> 0x1E #1 in kRows', '0x1F -> 0x20 #1 in kRows', 'A -> B #1 in kRows'],
+    23: ['Shugenja -> Bushi #1 in kRows', '"Haute" -> "Basse" #1 in kRows', '7u -> 6u #1 in kRows', '7u -> 8u #1 in kRows', 'B -> A #1 in kRows'],
+    25: ['1 -> 0 #1', '1 -> 2 #1', 'kHigh -> "Basse" #1 in kPicks', '2 -> 1 #1 in kPicks', '2 -> 3 #1 in kPicks', '* -> / #1 in kPicks', 'SHUGENJA -> BUSHI #1 in kPicks', '+ -> - #1 in kPicks', 'BUSHI -> SHUGENJA #1 in kPicks'],
+    32: ['<= -> < #1 in f', '<= -> > #1 in f', '10 -> 9 #1 in f', '10 -> 11 #1 in f', '&& -> || #1 in f', '! -> (removed) #1 in f', '&& -> || #2 in f', '!= -> == #1 in f'],
+    33: ['- -> + #1 in f', '1 -> 0 #1 in f', '1 -> 2 #1 in f'],
+    34: ['3 -> 2 #1 in f', '3 -> 4 #1 in f', '2 -> 1 #1 in f', '2 -> 3 #1 in f'],
+    35: ['+= -> -= #1 in f', '0 -> -1 #1 in f', '0 -> 1 #1 in f', '1 -> 0 #1 in f', '1 -> 2 #1 in f'],
+    36: ['>= -> > #1 in f', '>= -> < #1 in f', '2 -> 1 #1 in f', '2 -> 3 #1 in f', '|| -> && #1 in f', '% -> * #1 in f', '7 -> 6 #1 in f', '7 -> 8 #1 in f', '== -> != #1 in f', '0 -> -1 #1 in f', '0 -> 1 #1 in f', '* -> / #1 in f', '3 -> 2 #1 in f', '3 -> 4 #1 in f'],
+    40: ['+= -> -= #1 in g', '1 -> 0 #1 in g', '1 -> 2 #1 in g'],
+    41: ['+= -> -= #2 in g', '1 -> 0 #2 in g', '1 -> 2 #2 in g'],
 }
 
 
@@ -81,7 +90,7 @@ class Generator(unittest.TestCase):
     def test_every_change_and_no_other(self):
         found = {}
         for c in self.changes:
-            found.setdefault(c.line, []).append(f"{c.before} -> {c.after or '(removed)'} #{c.occurrence}")
+            found.setdefault(c.line, []).append(c.change_text())
         self.assertEqual(found, EXPECTED)
 
     def test_a_change_stands_where_its_token_does(self):
