@@ -852,7 +852,8 @@ def mutate(args):
     jobs = max(1, min(args.jobs, len(changes)))
     copies = [Copy(n, ROOT, work) for n in range(jobs)]
     files = tree_files(ROOT)
-    print(f"{len(changes)} changes over {len({c.path for c in changes})} files, {jobs} copies "
+    files_changed = len({c.path for c in changes})
+    print(f"{len(changes)} changes over {files_changed} file{'s' if files_changed > 1 else ''}, {jobs} copies "
           f"in {os.path.relpath(work, ROOT)}", flush=True)
 
     core_programs = [Program("core_tests", os.path.join("tests", "core_tests"), {}),
@@ -983,7 +984,7 @@ def report(changes, outcomes, equivalents, by_key, args, seconds):
     if survivors:
         lines.append("")
         lines.append(f"Surviving changes ({surviving}); [same code]: the built objects equal the "
-                     "unchanged ones, so no test can tell:")
+                     "unchanged ones, so no test that runs can tell:")
         for o, _ in survivors:
             tag = "  [same code]" if o.status == "same-code" else ""
             lines.append(f"{o.change.title()}{tag}")
