@@ -320,9 +320,10 @@ def gather_names(files):
                 while texts[j] not in ("{", ";"):
                     j += 1
                 if texts[j] == "{":
-                    values = [tokens[a].text for a, _ in split_top(tokens, j + 1, pairs[j], brackets)]
+                    parts = split_top(tokens, j + 1, pairs[j], brackets)
+                    values = [tokens[a].text for a, _ in parts]
                     names.enums[name] = values
-            elif t == "using" and k + 3 < len(texts) and texts[k + 2] == "=" and texts[k + 4] == ";":
+            elif t == "using" and texts[k + 2:k + 3] == ["="] and texts[k + 4:k + 5] == [";"]:
                 names.enums.setdefault(texts[k + 3], None)
                 names.enums[texts[k + 1]] = ("alias", texts[k + 3])
             elif t == "struct" and tokens[k + 1].kind == "id" and texts[k + 2] == "{":
@@ -358,8 +359,8 @@ def gather_names(files):
                             names.castes.append(t.text)
     for _, tokens in parsed:
         for k in range(len(tokens) - 3):
-            if (tokens[k].kind == "id" and tokens[k + 1].text == "=" and tokens[k + 2].text in names.castes
-                    and tokens[k + 3].text == ";"):
+            if (tokens[k].kind == "id" and tokens[k + 1].text == "="
+                    and tokens[k + 2].text in names.castes and tokens[k + 3].text == ";"):
                 names.caste_constants[tokens[k].text] = tokens[k + 2].text
     return names
 
@@ -779,9 +780,11 @@ def run_programs(copy, programs, env):
         if result.returncode == "timeout":
             return f"{p.name}: timed out after {p.timeout:.0f} s"
         if result.returncode != 0:
-            how = f"signal {-result.returncode}" if result.returncode < 0 else f"exit {result.returncode}"
+            code = result.returncode
+            how = f"signal {-code}" if code < 0 else f"exit {code}"
             failed = re.search(r"^\[  FAILED  \] (\S+)|^FAIL!  : (\S+)", result.stdout, re.M)
-            return f"{p.name}: {how}" + (f", {failed.group(1) or failed.group(2)}" if failed else "")
+            which = f", {failed.group(1) or failed.group(2)}" if failed else ""
+            return f"{p.name}: {how}{which}"
     return None
 
 
@@ -853,8 +856,8 @@ def mutate(args):
     copies = [Copy(n, ROOT, work) for n in range(jobs)]
     files = tree_files(ROOT)
     files_changed = len({c.path for c in changes})
-    print(f"{len(changes)} changes over {files_changed} file{'s' if files_changed > 1 else ''}, {jobs} copies "
-          f"in {os.path.relpath(work, ROOT)}", flush=True)
+    print(f"{len(changes)} changes over {files_changed} file{'s' if files_changed > 1 else ''}, "
+          f"{jobs} copies in {os.path.relpath(work, ROOT)}", flush=True)
 
     core_programs = [Program("core_tests", os.path.join("tests", "core_tests"), {}),
                      Program("session_tests", os.path.join("tests", "session_tests"), {})]
@@ -972,14 +975,14 @@ def report(changes, outcomes, equivalents, by_key, args, seconds):
     lines.append(f"  changes made            {made}")
     lines.append(f"  refused by the compiler {refused}")
     lines.append(f"  built                   {built}")
-    lines.append(f"  killed by the tests     {killed}  (core_tests and session_tests {killed_core}, "
-                 f"window tests {killed_window})")
+    lines.append(f"  killed by the tests     {killed}  (core_tests and session_tests "
+                 f"{killed_core}, window tests {killed_window})")
     lines.append(f"  equivalent (listed)     {equivalent}")
     lines.append(f"  surviving               {surviving}")
     scored = built - equivalent
     if scored:
-        lines.append(f"  score                   {100.0 * killed / scored:.1f} % of the built changes "
-                     f"that are not equivalent are killed")
+        lines.append(f"  score                   {100.0 * killed / scored:.1f} % of the built "
+                     "changes that are not equivalent are killed")
     lines.append(f"  time                    {seconds // 60:.0f} min {seconds % 60:.0f} s")
     if survivors:
         lines.append("")
@@ -1005,7 +1008,8 @@ def report(changes, outcomes, equivalents, by_key, args, seconds):
             lines.append(f"{EQUIVALENTS}:{entries[0].at}: {o.change.title()}: {o.detail}")
     whole = not args.files and not args.limit
     tried_files = {c.path for c in changes}
-    stale = [e for e in equivalents if e.matched == 0 and (whole or e.path in tried_files and not args.limit)]
+    stale = [e for e in equivalents
+             if e.matched == 0 and (whole or e.path in tried_files and not args.limit)]
     if stale:
         lines.append("")
         lines.append("Stale entries, matching no change of this run (remove or update them):")
@@ -1028,7 +1032,8 @@ def report(changes, outcomes, equivalents, by_key, args, seconds):
 def find_change(spec):
     m = re.fullmatch(r"\s*(\S+?):(\d+): (.+?) -> (.*?)(?: #(\d+))?(?: in (\S+))?\s*", spec)
     if not m:
-        sys.exit("a change is written FILE:LINE: BEFORE -> AFTER #N in FUNCTION, as the run prints it")
+        sys.exit("a change is written FILE:LINE: BEFORE -> AFTER #N in FUNCTION, as the run "
+                 "prints it")
     path, line, before, after = m.group(1), int(m.group(2)), m.group(3), m.group(4)
     after = "" if after == "(removed)" else after
     occurrence = int(m.group(5) or 1)
@@ -1054,16 +1059,18 @@ def show(change, apply_it):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--jobs", type=int, default=int(os.environ.get("MUTATE_JOBS") or 0) or default_jobs(),
+    env = os.environ.get
+    parser.add_argument("--jobs", type=int, default=int(env("MUTATE_JOBS") or 0) or default_jobs(),
                         help="copies of the tree working at once (MUTATE_JOBS; default: half the "
                              "cores, fewer if memory is short)")
     parser.add_argument("--build-jobs", type=int, default=2,
                         help="compiles at once in each copy while it is first built")
-    parser.add_argument("--files", nargs="*", default=(os.environ.get("MUTATE_FILES") or "").split() or None,
-                        help="only these core files: names or patterns, as text.cpp, core/caste*, *.h (MUTATE_FILES)")
-    parser.add_argument("--limit", type=int, default=int(os.environ.get("MUTATE_LIMIT") or 0),
+    parser.add_argument("--files", nargs="*", default=(env("MUTATE_FILES") or "").split() or None,
+                        help="only these core files: names or patterns, as text.cpp, core/caste*, "
+                             "*.h (MUTATE_FILES)")
+    parser.add_argument("--limit", type=int, default=int(env("MUTATE_LIMIT") or 0),
                         help="at most this many changes, spread over the files (MUTATE_LIMIT)")
-    parser.add_argument("--verbose", action="store_true", default=bool(os.environ.get("MUTATE_VERBOSE")),
+    parser.add_argument("--verbose", action="store_true", default=bool(env("MUTATE_VERBOSE")),
                         help="list the equivalent changes too (MUTATE_VERBOSE=1)")
     parser.add_argument("--list", action="store_true", help="print the changes, build nothing")
     parser.add_argument("--show", metavar="CHANGE", help="print the patch of one change")
