@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 DEPS ?= test
 PROGRAM_DEPS ?= run
 
-.PHONY: all build program run test test-asan format format-check tidy clang package test-package bench fuzz soak screenshot icons clean
+.PHONY: all build program run test test-asan format format-check tidy clang package test-package bench fuzz soak mutate mutate-selftest screenshot icons clean
 
 all: build
 
@@ -78,6 +78,18 @@ bench:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+
+# The mutation run over core/ (tools/mutate.py; minutes, so not part of CI): MUTATE_JOBS copies
+# of the tree (default: half the cores), MUTATE_FILES=text.cpp or MUTATE_LIMIT=40 for a quick try,
+# MUTATE_VERBOSE=1 lists the equivalent changes too.
+mutate:
+	@bash scripts/install-deps.sh mutate
+	/usr/bin/python3 tools/mutate.py
+
+# The mutation run's check of its own change generator.
+mutate-selftest:
+	@bash scripts/install-deps.sh mutate
+	/usr/bin/python3 tools/mutate_test.py
 
 # The README's picture: the window on a virtual X display, saved as docs/screenshot.png;
 # ZOOM=200 (any zoom step) saves the sheet at that zoom as docs/screenshot-200.png.
