@@ -38,9 +38,10 @@ Announcer::Announcer(QWidget* parent)
 
 int Announcer::delayAfter(std::uint64_t events)
 {
-    // Orca sets a flood at 50 waiting events; it takes some 200 a second while it writes a debug
-    // log, more without one. The wait leaves it twice the time, within a few seconds at most.
-    constexpr std::uint64_t kFlood = 40, kMsPerEvent = 10, kMostMs = 4000;
+    // Orca drops a notification it takes while over 50 events wait; it takes some 200 events a
+    // second while it writes a debug log, more without one. The wait leaves it that time (a
+    // computation sends some 120 events: 0.6 s), within a few seconds at most.
+    constexpr std::uint64_t kFlood = 40, kMsPerEvent = 5, kMostMs = 3000;
     return events <= kFlood ? 0 : static_cast<int>(std::min(kMostMs, kMsPerEvent * events));
 }
 
