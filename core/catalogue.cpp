@@ -30,15 +30,9 @@ namespace {
     constexpr ProfessionSet Yakuza = only(Profession::Yakuza);
 
     constexpr Condition none {};
-    constexpr Condition when(ProfessionSet p) { return { p, {}, false }; }
-    constexpr Condition casteOr(std::string_view caste, ProfessionSet p = {})
-    {
-        return { p, caste, false };
-    }
-    constexpr Condition casteAnd(std::string_view caste, ProfessionSet p)
-    {
-        return { p, caste, true };
-    }
+    constexpr Condition when(ProfessionSet p) { return { p, Caste::None, false }; }
+    constexpr Condition casteOr(Caste caste, ProfessionSet p = {}) { return { p, caste, false }; }
+    constexpr Condition casteAnd(Caste caste, ProfessionSet p) { return { p, caste, true }; }
 
     using G = SkillGroup;
     using R = LineRule;
@@ -107,7 +101,7 @@ constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     { "Calligraphie", G::FineArts, 1, 2 * AGILITE + VOLONTE, when(Shugenja | Gakusho), '+' },
     { "Littérature cl.", G::FineArts, 1, 2 * INTELLIGENCE, when(Shugenja | Gakusho), '+' },
     { "Danse Kagaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, when(Bushi), '+' },
-    { "Danse Dengaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, casteOr(kHeimin), '+' },
+    { "Danse Dengaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, casteOr(Caste::Heimin), '+' },
     { "Danse Kagura", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, when(Gakusho), '+' },
     // Arts Fins, column 2
     { "Divination", G::FineArts, 2, 2 * VOLONTE, when(Shugenja), '+' },
@@ -129,22 +123,22 @@ constexpr std::array<SkillLineInfo, kSkillLineCount> kSkillLines { {
     { "Théo. Butsu-do", G::FineArts, 3, INTELLIGENCE + VOLONTE, when(Gakusho), '+' },
 
     // Arts Pratiques
-    { "Commerce", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, casteOr(kMarchand, Yakuza), '+' },
+    { "Commerce", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, casteOr(Caste::Marchand, Yakuza), '+' },
     { "Artisanat", G::PracticalArts, 1, AGILITE + INTELLIGENCE, none, '+' },
-    { "Pêche", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(kHeimin, Yakuza), '+' },
+    { "Pêche", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(Caste::Heimin, Yakuza), '+' },
     { "Faussaire", G::PracticalArts, 1, 2 * AGILITE + VOLONTE, when(Yakuza | Ninja), '+' },
     { "Jeu", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, when(Yakuza), '+' },
-    { "Chasse", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(kHeimin, Yakuza), '+' },
+    { "Chasse", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(Caste::Heimin, Yakuza), '+' },
     { "Crocheter", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, when(Yakuza | Ninja), '+' },
     { "Massage", G::PracticalArts, 1, AGILITE + INTELLIGENCE, when(Yakuza), '+' },
     { "Torture", G::PracticalArts, 1, AGILITE + VOLONTE, when(Ninja), '+' },
     { "Pistage", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, when(Ninja), '+' },
 
     // Langues. Katakana and Hiragana build their CSB from caste, rank and age (rules of their
-    // own); Kanji needs a Bushi of caste "Samouraï".
+    // own); Kanji needs a Bushi of the caste Samouraï.
     { "Katakana", G::Languages, 1, 2 * INTELLIGENCE, none, '+', R::Katakana },
     { "Hiragana", G::Languages, 1, 2 * INTELLIGENCE, when(Bushi | Shugenja | Gakusho), '+', R::Hiragana },
-    { "Kanji", G::Languages, 1, 2 * INTELLIGENCE, casteAnd(kSamourai, Bushi), '*' },
+    { "Kanji", G::Languages, 1, 2 * INTELLIGENCE, casteAnd(Caste::Samourai, Bushi), '*' },
 
     { "Eau Feu Terre ...", G::MagicSchool, 1, INTELLIGENCE, when(Shugenja), '*' },
     { "Karma Gnana ...", G::Yoga, 1, INTELLIGENCE + VOLONTE, when(Gakusho), '*' },

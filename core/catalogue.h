@@ -28,12 +28,19 @@ constexpr ProfessionSet operator|(ProfessionSet a, Profession b)
 }
 constexpr ProfessionSet operator|(Profession a, Profession b) { return ProfessionSet {} | a | b; }
 
-// The castes that the rules name, compared with `casteName` by exact text equality ("Samouraï en
-// Service" is not "Samouraï"). The caste table draws each of them.
-inline constexpr std::string_view kSamourai = "Samouraï";
-inline constexpr std::string_view kHeimin = "Heimin";
-inline constexpr std::string_view kMarchand = "Marchand";
-inline constexpr std::string_view kNinjaCaste = "Eta (Ninja?)";
+// The birth castes, None before the first draw. Rules decide on these values; each caste's text
+// and its other facts are its row of kCastes (caste.h). "Samouraï en Service" is a caste of its
+// own, not a kind of "Samouraï".
+enum class Caste : std::uint8_t {
+    None,
+    SamouraiEnService,
+    Samourai,
+    Ronin,
+    Heimin,
+    Artisan,
+    Marchand,
+    Eta,
+};
 
 enum class Attribute : std::uint8_t { Force, Agilite, Vitesse, Sante, Intelligence, Volonte };
 inline constexpr int kAttributeCount = static_cast<int>(Attribute::Volonte) + 1;
@@ -72,11 +79,11 @@ std::string_view GroupHeader(SkillGroup g);
 // others are the few lines with rules of their own.
 enum class LineRule : std::uint8_t { Standard, Ninja, KenJutsu, Katakana, Hiragana };
 
-// The bonus condition: the chosen profession is in `professions`, and/or `casteName` is
+// The bonus condition: the chosen profession is in `professions`, and/or the caste drawn is
 // `caste`. `bothNeeded` asks for both (only Kanji); otherwise either one is enough.
 struct Condition {
     ProfessionSet professions {};
-    std::string_view caste {};
+    Caste caste = Caste::None;
     bool bothNeeded = false;
 };
 

@@ -166,7 +166,7 @@ std::string NotAnIntegerSentence(std::string_view text)
 
 ComputeResult ComputeSheet(CharacterSheet& sheet)
 {
-    if (sheet.values.casteName.empty()) {
+    if (sheet.values.caste == Caste::None) {
         sheet.setField(Field::Message, kDrawCasteFirst);
         return { ComputeEnd::NoCaste, {} };
     }

@@ -27,8 +27,8 @@ void ChooseProfession(CharacterSheet& sheet, Profession p)
     sheet.setProfession(p);
     if (p == Profession::None)
         return;
-    const std::string_view caste = InfoOf(p).casteNeeded;
-    if (!caste.empty() && sheet.values.casteName != caste) {
+    const Caste needed = InfoOf(p).casteNeeded;
+    if (needed != Caste::None && sheet.values.caste != needed) {
         sheet.setProfession(previous);
         sheet.setField(Field::Message, kNinjaRefused);
         return;

@@ -1,5 +1,5 @@
 // Profession choice: the pool of points to distribute is the karma points plus the profession's
-// base. Ninja is open only to the caste "Eta (Ninja?)".
+// base. Ninja is open only to the caste Eta.
 #pragma once
 
 #include "sheet.h"
@@ -24,19 +24,19 @@ struct ProfessionInfo {
     std::string_view control;
     std::string_view caption;
     std::int64_t base;
-    std::string_view casteNeeded; // empty: open to every caste
+    Caste casteNeeded; // None: open to every caste
     std::int64_t vaTwo, vaThree;
 };
 
 // In the order of Profession, from Bushi. Yakuza's button runs the Budoka rule, so it has the
 // Budoka base.
 inline constexpr std::array<ProfessionInfo, kProfessionCount> kProfessions { {
-    { Profession::Bushi, "RadioButton1", "Bushi", 95, {}, 8, 18 },
-    { Profession::Shugenja, "RadioButton2", "Shugenja", 80, {}, 20, 30 },
-    { Profession::Budoka, "RadioButton5", "Budoka", 100, {}, 10, 20 },
-    { Profession::Ninja, "RadioButton6", "Ninja", 95, kNinjaCaste, 10, 20 },
-    { Profession::Gakusho, "RadioButton4", " Gakusho", 80, {}, 20, 30 },
-    { Profession::Yakuza, "RadioButton3", " Yakuza", 100, {}, 15, 25 },
+    { Profession::Bushi, "RadioButton1", "Bushi", 95, Caste::None, 8, 18 },
+    { Profession::Shugenja, "RadioButton2", "Shugenja", 80, Caste::None, 20, 30 },
+    { Profession::Budoka, "RadioButton5", "Budoka", 100, Caste::None, 10, 20 },
+    { Profession::Ninja, "RadioButton6", "Ninja", 95, Caste::Eta, 10, 20 },
+    { Profession::Gakusho, "RadioButton4", " Gakusho", 80, Caste::None, 20, 30 },
+    { Profession::Yakuza, "RadioButton3", " Yakuza", 100, Caste::None, 15, 25 },
 } };
 static_assert(RowsFollowTheEnum(kProfessions, &ProfessionInfo::profession, Profession::Bushi),
     "one row per profession, in the order of Profession");

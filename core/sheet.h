@@ -96,6 +96,9 @@ struct ProgramValues {
     // clamps it, and nothing here may wrap.
     std::int64_t pointPool = 0;
     std::int64_t attributeTotal = 0;
+    // The caste drawn, on which the rules decide, and its text (kCastes), which the caste field
+    // shows; None and empty before the first draw.
+    Caste caste = Caste::None;
     std::string casteName;
     std::string rankLetter;
     std::int64_t rankLevel = 0;

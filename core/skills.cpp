@@ -1,5 +1,6 @@
 #include "skills.h"
 
+#include "caste.h"
 #include "profession.h"
 #include "text.h"
 
@@ -23,7 +24,7 @@ namespace {
     bool holds(const Condition& c, const SheetInputs& in)
     {
         const bool profession = c.professions.contains(in.profession);
-        const bool caste = !c.caste.empty() && in.casteName == c.caste;
+        const bool caste = c.caste != Caste::None && in.caste == c.caste;
         return c.bothNeeded ? profession && caste : profession || caste;
     }
 
@@ -47,12 +48,13 @@ namespace {
         fillLine(sheet, line, evaluate(info.formula, in), holds(info.bonus, in) ? 1 : 0);
     }
 
-    // A Bushi of caste exactly "Samouraï" gets a second bonus; the marker stays the one "+".
+    // A Bushi of the caste Samouraï (not Samouraï en Service) gets a second bonus; the marker
+    // stays the one "+".
     void kenJutsuLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const SkillLineInfo& info = kSkillLines[line];
         int bonuses = holds(info.bonus, in) ? 1 : 0;
-        if (in.is(Profession::Bushi) && in.casteName == kSamourai)
+        if (in.is(Profession::Bushi) && in.caste == Caste::Samourai)
             ++bonuses;
         fillLine(sheet, line, evaluate(info.formula, in), bonuses);
     }
@@ -62,31 +64,34 @@ namespace {
         return in.is(Profession::Shugenja) ? std::min(2 * work, kShugenjaLanguageCap) : work;
     }
 
-    // Every character earns the Katakana marker. The CSB comes from caste, rank and age for the
-    // Eta and for a Bushi or a Heimin; the 5 belongs to everyone else only.
+    // Every character earns the Katakana marker. The CSB comes from the rank for the Eta, from
+    // rank and age for a Heimin and for a Bushi of another caste; the 5 belongs to everyone else
+    // only.
     void katakanaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const std::int64_t base = evaluate(kSkillLines[line].formula, in);
+        KatakanaWork from = CasteOf(in.caste).katakana;
+        if (from == KatakanaWork::PlusFive && in.is(Profession::Bushi))
+            from = KatakanaWork::RankAndAge;
         std::int64_t work = base + 5;
-        if (in.casteName == kNinjaCaste)
+        if (from == KatakanaWork::Rank)
             work = base + 10 * in.rankLevel;
-        else if (in.is(Profession::Bushi) || in.casteName == kHeimin)
+        else if (from == KatakanaWork::RankAndAge)
             work = base + 10 * in.rankLevel + in.ageValue;
         sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, markerText(kSkillLines[line]));
         sheet.setCsb(line, NumberText(shugenjaLanguage(work, in) / 5));
     }
 
-    // The rank term goes to a Bushi, and to a Shugenja or Gakusho of caste Eta or Marchand; the
-    // bonus of the row's condition comes on top of it.
+    // The rank term goes to a Bushi, and to a Shugenja or Gakusho of a lettered caste (Eta,
+    // Marchand); the bonus of the row's condition comes on top of it.
     void hiraganaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const SkillLineInfo& info = kSkillLines[line];
         const std::int64_t base = evaluate(info.formula, in);
         std::int64_t work = base;
         const bool lettered = in.is(Profession::Shugenja) || in.is(Profession::Gakusho);
-        if (in.is(Profession::Bushi)
-            || (lettered && (in.casteName == kNinjaCaste || in.casteName == kMarchand)))
+        if (in.is(Profession::Bushi) || (lettered && CasteOf(in.caste).letteredHiragana))
             work = base + 10 * in.rankLevel;
         const bool bonus = holds(info.bonus, in);
         if (bonus)
@@ -140,7 +145,7 @@ SheetInputs ReadInputs(const CharacterSheet& sheet)
     for (int a = 0; a < kAttributeCount; ++a)
         in.attributes[a] = sheet.attribute(static_cast<Attribute>(a));
     in.profession = sheet.profession();
-    in.casteName = sheet.values.casteName;
+    in.caste = sheet.values.caste;
     in.rankLevel = sheet.values.rankLevel;
     in.ageValue = sheet.values.ageValue;
     in.startValue = sheet.values.startValue;

@@ -17,7 +17,7 @@ namespace feuille {
 struct SheetInputs {
     std::array<std::int64_t, kAttributeCount> attributes {};
     Profession profession = Profession::None;
-    std::string_view casteName;
+    Caste caste = Caste::None;
     std::int64_t rankLevel = 0;
     std::int64_t ageValue = 0;
     std::int64_t startValue = 1;
@@ -33,7 +33,7 @@ struct SheetInputs {
     }
 };
 
-// The inputs as the sheet holds them now. The sheet must outlive the result (casteName).
+// The inputs as the sheet holds them now.
 SheetInputs ReadInputs(const CharacterSheet& sheet);
 
 // The nine lines of "Compétences Ninja" and "Arts Ninja", for a Ninja.

@@ -117,7 +117,7 @@ namespace {
                 const Profession before = sheet_.profession();
                 ChooseProfession(sheet_, p);
                 if (sheet_.is(Profession::Ninja) && before != Profession::Ninja
-                    && sheet_.values.casteName != kNinjaCaste)
+                    && sheet_.values.caste != Caste::Eta)
                     fail("Ninja chosen for caste '" + sheet_.values.casteName + "'");
             } else if (kind < 40) {
                 const auto s = static_cast<Spin>(pick(kSpinCount));
