@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,8 +11,10 @@ namespace feuille {
 
 enum class Profession : std::uint8_t { None, Bushi, Shugenja, Budoka, Ninja, Gakusho, Yakuza };
 
-// A set of professions, written `Bushi | Ninja` in the skill table.
+// A set of professions, written `Bushi | Ninja` in the skill table: one bit per value of
+// Profession (profession.h proves they all fit).
 struct ProfessionSet {
+    static constexpr std::size_t kCapacity = 8;
     std::uint8_t bits = 0;
     constexpr bool contains(Profession p) const
     {

@@ -1,5 +1,7 @@
 #include "sheet_text.h"
 
+#include "profession.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -8,10 +10,6 @@
 namespace feuille {
 
 namespace {
-
-    // The profession buttons' captions, without the blank that starts two of them on screen.
-    constexpr std::array<std::string_view, 7> kProfessionNames { "aucune", "Bushi", "Shugenja",
-        "Budoka", "Ninja", "Gakusho", "Yakuza" };
 
     // Columns are counted in characters, not bytes: the captions hold accented letters.
     std::size_t width(std::string_view s)
@@ -90,7 +88,7 @@ std::string SheetText(const CharacterSheet& sheet)
         w.value(f, sheet);
     w.blank();
 
-    w.value("Profession", kProfessionNames[static_cast<std::size_t>(sheet.profession())]);
+    w.value("Profession", InfoOf(sheet.profession()).name);
     w.value(kSpins[static_cast<int>(Spin::Karma)].caption, sheet.spinText(Spin::Karma));
     w.value(Field::PointPool, sheet);
     w.blank();

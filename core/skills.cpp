@@ -10,8 +10,8 @@ namespace feuille {
 
 namespace {
 
-    // A Shugenja's language CSB is taken from twice the working value, at most 100.
-    constexpr std::int64_t kShugenjaLanguageCap = 100;
+    // The cap of a doubled language working value (a Shugenja's).
+    constexpr std::int64_t kDoubledLanguageCap = 100;
 
     std::int64_t evaluate(const Formula& f, const SheetInputs& in)
     {
@@ -48,31 +48,33 @@ namespace {
         fillLine(sheet, line, evaluate(info.formula, in), holds(info.bonus, in) ? 1 : 0);
     }
 
-    // A Bushi of the caste Samouraï (not Samouraï en Service) gets a second bonus; the marker
-    // stays the one "+".
+    // A profession of the caste its row names (a Bushi of the caste Samouraï, not Samouraï en
+    // Service) gets a second bonus; the marker stays the one "+".
     void kenJutsuLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const SkillLineInfo& info = kSkillLines[line];
         int bonuses = holds(info.bonus, in) ? 1 : 0;
-        if (in.is(Profession::Bushi) && in.caste == Caste::Samourai)
+        const Caste second = InfoOf(in.profession).kenJutsuCaste;
+        if (second != Caste::None && in.caste == second)
             ++bonuses;
         fillLine(sheet, line, evaluate(info.formula, in), bonuses);
     }
 
-    std::int64_t shugenjaLanguage(std::int64_t work, const SheetInputs& in)
+    std::int64_t languageWork(std::int64_t work, const SheetInputs& in)
     {
-        return in.is(Profession::Shugenja) ? std::min(2 * work, kShugenjaLanguageCap) : work;
+        return InfoOf(in.profession).doubledLanguages ? std::min(2 * work, kDoubledLanguageCap)
+                                                      : work;
     }
 
-    // Every character earns the Katakana marker. The CSB comes from the rank for the Eta, from
-    // rank and age for a Heimin and for a Bushi of another caste; the 5 belongs to everyone else
-    // only.
+    // Every character earns the Katakana marker. The CSB is worked from what the caste sets (the
+    // rank for the Eta, rank and age for a Heimin), else from what the profession sets (rank and
+    // age for a Bushi); the 5 belongs to everyone else only.
     void katakanaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const std::int64_t base = evaluate(kSkillLines[line].formula, in);
         KatakanaWork from = CasteOf(in.caste).katakana;
-        if (from == KatakanaWork::PlusFive && in.is(Profession::Bushi))
-            from = KatakanaWork::RankAndAge;
+        if (from == KatakanaWork::PlusFive)
+            from = InfoOf(in.profession).katakana;
         std::int64_t work = base + 5;
         if (from == KatakanaWork::Rank)
             work = base + 10 * in.rankLevel;
@@ -80,7 +82,7 @@ namespace {
             work = base + 10 * in.rankLevel + in.ageValue;
         sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, markerText(kSkillLines[line]));
-        sheet.setCsb(line, NumberText(shugenjaLanguage(work, in) / 5));
+        sheet.setCsb(line, NumberText(languageWork(work, in) / 5));
     }
 
     // The rank term goes to a Bushi, and to a Shugenja or Gakusho of a lettered caste (Eta,
@@ -90,15 +92,16 @@ namespace {
         const SkillLineInfo& info = kSkillLines[line];
         const std::int64_t base = evaluate(info.formula, in);
         std::int64_t work = base;
-        const bool lettered = in.is(Profession::Shugenja) || in.is(Profession::Gakusho);
-        if (in.is(Profession::Bushi) || (lettered && CasteOf(in.caste).letteredHiragana))
+        const HiraganaRank rank = InfoOf(in.profession).hiraganaRank;
+        if (rank == HiraganaRank::Always
+            || (rank == HiraganaRank::LetteredCaste && CasteOf(in.caste).letteredHiragana))
             work = base + 10 * in.rankLevel;
         const bool bonus = holds(info.bonus, in);
         if (bonus)
             work += 5;
         sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, bonus ? markerText(info) : "");
-        sheet.setCsb(line, NumberText(shugenjaLanguage(work, in) / 5));
+        sheet.setCsb(line, NumberText(languageWork(work, in) / 5));
     }
 
     // No bonus and no marker; the CSB carries one point more than Score div 5.

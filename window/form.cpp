@@ -189,13 +189,13 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 
     form.professionGroup = new QButtonGroup(content);
     for (const ProfessionPlace& place : kProfessionPlaces) {
-        const feuille::ProfessionInfo& info = feuille::InfoOf(place.profession);
+        const QString name = qs(feuille::InfoOf(place.profession).name);
         auto* radio = new QRadioButton(build.in(Panel::Profession));
-        radio->setObjectName(qs(info.control));
+        radio->setObjectName(qs(place.control));
         build.looks().apply(radio, Look::Plain);
-        radio->setText(qs(info.caption));
         // The blank that opens two captions is the sheet's painting, not part of the name.
-        radio->setAccessibleName(radio->text().trimmed());
+        radio->setText(place.blankBefore ? u' ' + name : name);
+        radio->setAccessibleName(name);
         radio->move(place.at);
         radio->resize(radio->sizeHint());
         form.professionGroup->addButton(radio);

@@ -124,12 +124,12 @@ static_assert(
 // Sized by their rows too.
 constexpr std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces
     = std::to_array<ProfessionPlace>({
-        { Profession::Shugenja, { 0, 0 } },
-        { Profession::Budoka, { 80, 0 } },
-        { Profession::Yakuza, { 152, 0 } },
-        { Profession::Bushi, { 0, 24 } },
-        { Profession::Ninja, { 80, 24 } },
-        { Profession::Gakusho, { 152, 24 } },
+        { Profession::Shugenja, "RadioButton2", { 0, 0 } },
+        { Profession::Budoka, "RadioButton5", { 80, 0 } },
+        { Profession::Yakuza, "RadioButton3", { 152, 0 }, true },
+        { Profession::Bushi, "RadioButton1", { 0, 24 } },
+        { Profession::Ninja, "RadioButton6", { 80, 24 } },
+        { Profession::Gakusho, "RadioButton4", { 152, 24 }, true },
     });
 static_assert(RowsCoverTheEnum(kProfessionPlaces, &ProfessionPlace::profession, Profession::Bushi),
     "one place per profession");

@@ -80,7 +80,9 @@ struct SpinPlace {
 
 struct ProfessionPlace {
     feuille::Profession profession;
+    std::string_view control;
     QPoint at;
+    bool blankBefore = false; // the caption starts with a blank, as the sheet paints it
 };
 
 struct PicturePlace {
@@ -114,7 +116,7 @@ extern const std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces;
 // Karma.
 extern const std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces;
 // The profession buttons, two rows in the top-left corner, in tab order, one place per
-// profession; their names and captions are the core's (kProfessions).
+// profession; their captions are the professions' names (kProfessions).
 extern const std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces;
 // The markers a skill line may show: the legend's line for each, and what it says of the line.
 struct MarkerKind {
