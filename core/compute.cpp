@@ -179,7 +179,7 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
         sheet.setField(Field::Message, kPointsLeft);
 
     // Every skill step writes the marker of each of its lines, "" where the line earns nothing:
-    // that clears all 73 markers of an earlier run with one write each, and a run that changes
+    // that clears every marker of an earlier run with one write each, and a run that changes
     // nothing reports no change.
     computeDerivedValues(sheet, in);
     if (InfoOf(in.profession).ninjaEdge)

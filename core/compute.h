@@ -1,4 +1,4 @@
-// The sheet computation: saving values, derived values, damage and the 82 skill lines.
+// The sheet computation: saving values, derived values, damage and every skill line.
 #pragma once
 
 #include "sheet.h"

@@ -112,7 +112,7 @@ namespace {
         {
             const int kind = pick(100);
             if (kind < 10) {
-                const auto p = static_cast<Profession>(1 + pick(6));
+                const auto p = static_cast<Profession>(1 + pick(kProfessionCount));
                 action_ = "choose profession " + text(static_cast<int>(p));
                 const Profession before = sheet_.profession();
                 ChooseProfession(sheet_, p);

@@ -5,6 +5,7 @@
 #include "window_testing.h"
 
 #include "caste.h"
+#include "profession.h"
 #include "sheet_text.h"
 #include "worked_bushi.h"
 
@@ -203,7 +204,8 @@ void ClipboardTest::worksFromEveryControl()
     }
     // The buttons, the spin boxes, the profession buttons and every field and skill box.
     QCOMPARE(controls,
-        2 + feuille::kSpinCount + 6 + feuille::kFieldCount + 2 * feuille::kSkillLineCount);
+        2 + feuille::kSpinCount + feuille::kProfessionCount + feuille::kFieldCount
+            + 2 * feuille::kSkillLineCount);
 }
 
 void ClipboardTest::saidInTheAccessibleDescription()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "profession.h"
 #include "sheet.h"
 #include "utf8.h"
 
@@ -32,13 +33,14 @@ inline QString markerName(int marker)
 }
 
 // Each profession's radio button.
-inline constexpr std::array<std::pair<Profession, std::string_view>, 6> kProfessionButtons { {
+inline constexpr auto kProfessionButtons = std::to_array<std::pair<Profession, std::string_view>>({
     { Profession::Bushi, "RadioButton1" },
     { Profession::Shugenja, "RadioButton2" },
     { Profession::Yakuza, "RadioButton3" },
     { Profession::Gakusho, "RadioButton4" },
     { Profession::Budoka, "RadioButton5" },
     { Profession::Ninja, "RadioButton6" },
-} };
+});
+static_assert(kProfessionButtons.size() == kProfessionCount, "a button for every profession");
 
 } // namespace feuille::testing
