@@ -9,16 +9,6 @@ namespace feuille {
 // The checks of the skill table (catalogue.h), made once here.
 namespace {
 
-    constexpr std::array<std::int8_t, kSkillLineCount> markerIndices()
-    {
-        std::array<std::int8_t, kSkillLineCount> index {};
-        int next = 0;
-        for (int i = 0; i < kSkillLineCount; ++i)
-            index[i] = static_cast<std::int8_t>(kSkillLines[i].marker ? next++ : -1);
-        return index;
-    }
-    constexpr auto kMarkerIndex = markerIndices();
-
     constexpr std::array<LineRange, kSkillGroupCount> groupRanges()
     {
         std::array<LineRange, kSkillGroupCount> ranges {};
@@ -59,17 +49,15 @@ namespace {
     }
     static_assert(inDisplayOrder(), "the catalogue lists its lines in display order");
 
-    // The Ninja lines, and they alone, follow the Ninja rule, have no marker and carry the
-    // sheet's own control names; every other line has a "+" or "*" marker.
+    // The Ninja lines, and they alone, follow the Ninja rule and have no marker; every other
+    // line has a "+" or "*" marker.
     constexpr bool ninjaLinesApart()
     {
         for (const SkillLineInfo& line : kSkillLines) {
             const bool ninjaGroup
                 = line.group == SkillGroup::NinjaSkills || line.group == SkillGroup::NinjaArts;
             const bool ninjaRule = line.rule == LineRule::Ninja;
-            const bool named = !line.scoreControl.empty() && !line.csbControl.empty();
-            const bool unnamed = line.scoreControl.empty() && line.csbControl.empty();
-            if (ninjaGroup != ninjaRule || (ninjaRule ? line.marker != 0 || !named : !unnamed))
+            if (ninjaGroup != ninjaRule || (ninjaRule && line.marker != 0))
                 return false;
             if (!ninjaRule && line.marker != '+' && line.marker != '*')
                 return false;
@@ -122,8 +110,6 @@ namespace {
 } // namespace
 
 LineRange GroupLines(SkillGroup g) { return kGroupRanges[static_cast<int>(g)]; }
-
-int MarkerIndex(int line) { return kMarkerIndex[line]; }
 
 std::string_view GroupHeader(SkillGroup g) { return kGroups[static_cast<int>(g)].header; }
 

@@ -32,8 +32,8 @@ constexpr ProfessionSet operator|(ProfessionSet a, Profession b)
 constexpr ProfessionSet operator|(Profession a, Profession b) { return ProfessionSet {} | a | b; }
 
 // The birth castes, None before the first draw. Rules decide on these values; each caste's text
-// and its other facts are its row of kCastes (caste.h). "Samouraï en Service" is a caste of its
-// own, not a kind of "Samouraï".
+// and its other facts are its row of kCastes (caste.h). SamouraiEnService is a caste of its own,
+// not a kind of Samourai.
 enum class Caste : std::uint8_t {
     None,
     SamouraiEnService,
@@ -98,8 +98,6 @@ struct SkillLineInfo {
     Condition bonus;
     char marker; // '+', '*', or 0 for the Ninja lines, which have no marker
     LineRule rule = LineRule::Standard;
-    std::string_view scoreControl {}; // fixed control names where the sheet has them
-    std::string_view csbControl {};
 };
 
 // The words the skill table is written in: the attributes as formulas, the conditions, the
@@ -181,15 +179,15 @@ namespace catalogue_terms {
         { "Yari-nage-Jutsu", G::Bugei, 4, AGILITE + VOLONTE, when(P::Budoka), '+' },
 
         // Compétences Ninja and Arts Ninja: no bonus, no marker, CSB one point above Score div 5.
-        { "NinJutsu", G::NinjaSkills, 1, INTELLIGENCE + VITESSE + AGILITE, none, 0, R::Ninja, "Edit163", "Edit172" },
-        { "NawanukeJutsu", G::NinjaSkills, 1, VOLONTE + VITESSE + AGILITE, none, 0, R::Ninja, "Edit164", "Edit173" },
-        { "Meurtre Silenc.", G::NinjaSkills, 1, VITESSE, none, 0, R::Ninja, "Edit165", "Edit174" },
-        { "Garrot", G::NinjaSkills, 1, VITESSE + FORCE, none, 0, R::Ninja, "Edit166", "Edit175" },
-        { "Fuki-Buri-Jutsu", G::NinjaSkills, 1, AGILITE, none, 0, R::Ninja, "Edit167", "Edit176" },
-        { "Yogen", G::NinjaArts, 1, AGILITE + INTELLIGENCE, none, 0, R::Ninja, "Edit169", "Edit178" },
-        { "Langage clan", G::NinjaArts, 1, 2 * INTELLIGENCE, none, 0, R::Ninja, "Edit168", "Edit177" },
-        { "Kuji-Kuri", G::NinjaArts, 1, AGILITE + 2 * INTELLIGENCE, none, 0, R::Ninja, "Edit170", "Edit179" },
-        { "Hensu-Jutsu", G::NinjaArts, 1, VOLONTE + INTELLIGENCE, none, 0, R::Ninja, "Edit171", "Edit180" },
+        { "NinJutsu", G::NinjaSkills, 1, INTELLIGENCE + VITESSE + AGILITE, none, 0, R::Ninja },
+        { "NawanukeJutsu", G::NinjaSkills, 1, VOLONTE + VITESSE + AGILITE, none, 0, R::Ninja },
+        { "Meurtre Silenc.", G::NinjaSkills, 1, VITESSE, none, 0, R::Ninja },
+        { "Garrot", G::NinjaSkills, 1, VITESSE + FORCE, none, 0, R::Ninja },
+        { "Fuki-Buri-Jutsu", G::NinjaSkills, 1, AGILITE, none, 0, R::Ninja },
+        { "Yogen", G::NinjaArts, 1, AGILITE + INTELLIGENCE, none, 0, R::Ninja },
+        { "Langage clan", G::NinjaArts, 1, 2 * INTELLIGENCE, none, 0, R::Ninja },
+        { "Kuji-Kuri", G::NinjaArts, 1, AGILITE + 2 * INTELLIGENCE, none, 0, R::Ninja },
+        { "Hensu-Jutsu", G::NinjaArts, 1, VOLONTE + INTELLIGENCE, none, 0, R::Ninja },
 
         // Arts Fins, column 1
         { "Art dramatique", G::FineArts, 1, AGILITE + INTELLIGENCE, none, '+' },
@@ -254,10 +252,6 @@ inline constexpr int kMarkerCount = [] {
         n += line.marker != 0;
     return n;
 }();
-
-// Position of the line's marker among the markers, in display order, or -1 for a line without
-// one.
-int MarkerIndex(int line);
 
 // The display indices [begin, end) of a group's lines; the catalogue keeps each group together.
 struct LineRange {

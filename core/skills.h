@@ -36,7 +36,7 @@ struct SheetInputs {
 // The inputs as the sheet holds them now.
 SheetInputs ReadInputs(const CharacterSheet& sheet);
 
-// The nine lines of "Compétences Ninja" and "Arts Ninja", for a Ninja.
+// The nine lines of the two Ninja groups (Ninja skills and Ninja arts), for a Ninja.
 void ComputeNinja(CharacterSheet& sheet, const SheetInputs& in);
 // The same nine lines for any other profession: back to their start texts, so that no value of
 // an earlier Ninja run stays on the sheet.

@@ -191,9 +191,9 @@ void AccessibilityTest::textsSetFromOutside()
     }
     // The record holds what the controls show.
     for (int s = 0; s < kSpinCount; ++s)
-        QCOMPARE(shown(qs(kSpins[s].control)), qs(window_->sheet().spinText(static_cast<Spin>(s))));
+        QCOMPARE(shown(spinName(s)), qs(window_->sheet().spinText(static_cast<Spin>(s))));
     for (int f = 0; f < kFieldCount; ++f)
-        QCOMPARE(shown(qs(kFields[f].control)), qs(window_->sheet().field(static_cast<Field>(f))));
+        QCOMPARE(shown(fieldName(f)), qs(window_->sheet().field(static_cast<Field>(f))));
 }
 
 // The computation reads TOTAL back: a text set from outside is what it finds.
@@ -209,8 +209,9 @@ void AccessibilityTest::totalSetFromOutsideIsComputed()
 void AccessibilityTest::valueInterface()
 {
     for (const SpinInfo& s : kSpins) {
-        QAccessibleValueInterface* v = accessible(qs(s.control))->valueInterface();
-        QVERIFY2(v, s.control.data());
+        const QString name = spinName(static_cast<int>(s.spin));
+        QAccessibleValueInterface* v = accessible(name)->valueInterface();
+        QVERIFY2(v, qPrintable(name));
         QCOMPARE(v->currentValue(), QVariant(0));
         QCOMPARE(v->minimumValue(), QVariant(s.lower));
         QCOMPARE(v->maximumValue(), QVariant(s.upper));

@@ -43,22 +43,7 @@ namespace {
 
 // ---- Every text the rules can write, by control name. ----
 
-QString controlOf(TextRef which)
-{
-    switch (which.kind) {
-    case TextRef::Kind::Field:
-        return qs(kFields[which.index].control);
-    case TextRef::Kind::Spin:
-        return qs(kSpins[which.index].control);
-    case TextRef::Kind::Score:
-        return scoreName(which.index);
-    case TextRef::Kind::Csb:
-        return csbName(which.index);
-    case TextRef::Kind::Marker:
-        break;
-    }
-    return markerName(MarkerIndex(which.index));
-}
+QString controlOf(TextRef which) { return ControlName(which); }
 
 struct Recorder final : SheetListener {
     std::map<QString, std::set<QString>> texts;
@@ -141,7 +126,7 @@ std::map<QString, std::set<QString>> ruleTexts()
     Recorder recorder;
     const CharacterSheet start(SpinChange);
     for (int f = 0; f < kFieldCount; ++f)
-        recorder.texts[qs(kFields[f].control)].insert(
+        recorder.texts[fieldName(f)].insert(
             QString::fromStdString(start.field(static_cast<Field>(f))));
 
     const std::vector<Attributes> characters = extremeCharacters();

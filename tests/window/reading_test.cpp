@@ -175,7 +175,7 @@ void ReadingTest::controlsInTheirGroups_data()
         row(scoreName(i), qs(GroupHeader(line.group)));
         row(csbName(i), qs(GroupHeader(line.group)));
     }
-    row(markerName(MarkerIndex(SkillLineIndex("KenJutsu"))), u"Bugeï"_s);
+    row(markerName(SkillLineIndex("KenJutsu")), u"Bugeï"_s);
 }
 
 void ReadingTest::controlsInTheirGroups()
@@ -295,7 +295,7 @@ void ReadingTest::pointsLeft()
 {
     const auto left = [this](const QString& expected) {
         for (int a = 0; a < kAttributeCount; ++a)
-            QCOMPARE(description(qs(kSpins[a].control)), expected);
+            QCOMPARE(description(spinName(a)), expected);
     };
     left(u"Points restants : 0"_s);
     type(u"SpinEdit7"_s, u"10"_s);

@@ -142,20 +142,19 @@ private:
         clickable_.clear();
         radios_.clear();
         for (int s = 0; s < kSpinCount; ++s) {
-            auto* spin = static_cast<QAbstractSpinBox*>(find(qs(kSpins[s].control)));
+            auto* spin = static_cast<QAbstractSpinBox*>(find(spinName(s)));
             spins_ << spin;
             texts_.push_back({ spin, { TextRef::Kind::Spin, static_cast<std::uint8_t>(s) } });
         }
         for (int f = 0; f < kFieldCount; ++f)
-            texts_.push_back({ find(qs(kFields[f].control)),
-                { TextRef::Kind::Field, static_cast<std::uint8_t>(f) } });
+            texts_.push_back(
+                { find(fieldName(f)), { TextRef::Kind::Field, static_cast<std::uint8_t>(f) } });
         for (int i = 0; i < kSkillLineCount; ++i) {
             const auto line = static_cast<std::uint8_t>(i);
             texts_.push_back({ find(scoreName(i)), { TextRef::Kind::Score, line } });
             texts_.push_back({ find(csbName(i)), { TextRef::Kind::Csb, line } });
-            if (MarkerIndex(i) >= 0)
-                texts_.push_back(
-                    { find(markerName(MarkerIndex(i))), { TextRef::Kind::Marker, line } });
+            if (kSkillLines[i].marker != 0)
+                texts_.push_back({ find(markerName(i)), { TextRef::Kind::Marker, line } });
         }
         for (const auto& [profession, name] : kProfessionButtons)
             radios_.push_back({ static_cast<QRadioButton*>(find(qs(name))), profession });
