@@ -1,6 +1,5 @@
 #include "compute.h"
 
-#include "profession.h"
 #include "skills.h"
 #include "text.h"
 
@@ -98,7 +97,7 @@ namespace {
     // With no profession chosen V.A does not apply.
     std::string_view va(const SheetInputs& in)
     {
-        const std::optional<VaThresholds>& thresholds = InfoOf(in.profession).va;
+        const std::optional<VaThresholds>& thresholds = in.professionInfo().va;
         if (!thresholds)
             return kNotApplicable;
         const std::int64_t w = (in[Attribute::Intelligence] + in[Attribute::Volonte]) / 2;
@@ -115,10 +114,10 @@ namespace {
         const std::int64_t sante = in[Attribute::Sante];
         const std::int64_t intelligence = in[Attribute::Intelligence];
         const std::int64_t volonte = in[Attribute::Volonte];
-        const ProfessionInfo& profession = InfoOf(in.profession);
+        const ProfessionInfo& profession = in.professionInfo();
         // The Ninja's edge in climbing, jumping and swimming, the magicians' in Magie.
-        const std::int64_t ninjaPlus = profession.ninjaEdge ? in.startValue : 0;
-        const std::int64_t magicPlus = profession.magicianEdge ? in.startValue : 0;
+        const std::int64_t ninjaPlus = profession.ninjaEdge ? in.values.startValue : 0;
+        const std::int64_t magicPlus = profession.magicianEdge ? in.values.startValue : 0;
 
         for (int a = 0; a < kAttributeCount; ++a)
             sheet.setField(
@@ -141,8 +140,8 @@ namespace {
                 + ninjaPlus));
         if (profession.ninjaEdge)
             sheet.setField(Field::EquipNinja,
-                NumberText(
-                    (ThirdPlusStart(agilite) + ThirdPlusStart(volonte)) / 2 + in.startValue));
+                NumberText((ThirdPlusStart(agilite) + ThirdPlusStart(volonte)) / 2
+                    + in.values.startValue));
         else
             sheet.setField(Field::EquipNinja, kNotApplicable);
         sheet.setField(Field::Magie, NumberText((intelligence + volonte) / 5 + magicPlus));
@@ -155,6 +154,14 @@ namespace {
 std::string NotAnIntegerSentence(std::string_view text)
 {
     return "'" + std::string(text) + "' n'est pas une valeur entière correcte.";
+}
+
+SheetInputs ReadInputs(const CharacterSheet& sheet)
+{
+    SheetInputs in { {}, sheet.profession(), sheet.values };
+    for (int a = 0; a < kAttributeCount; ++a)
+        in.attributes[a] = sheet.attribute(static_cast<Attribute>(a));
+    return in;
 }
 
 ComputeResult ComputeSheet(CharacterSheet& sheet)
@@ -182,7 +189,7 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
     // that clears every marker of an earlier run with one write each, and a run that changes
     // nothing reports no change.
     computeDerivedValues(sheet, in);
-    if (InfoOf(in.profession).ninjaEdge)
+    if (in.professionInfo().ninjaEdge)
         ComputeNinja(sheet, in);
     else
         ResetNinjaLines(sheet);

@@ -1,7 +1,5 @@
 #include "skills.h"
 
-#include "caste.h"
-#include "profession.h"
 #include "text.h"
 
 #include <algorithm>
@@ -24,7 +22,7 @@ namespace {
     bool holds(const Condition& c, const SheetInputs& in)
     {
         const bool profession = c.professions.contains(in.profession);
-        const bool caste = c.caste != Caste::None && in.caste == c.caste;
+        const bool caste = c.caste != Caste::None && in.values.caste == c.caste;
         return c.bothNeeded ? profession && caste : profession || caste;
     }
 
@@ -54,16 +52,16 @@ namespace {
     {
         const SkillLineInfo& info = kSkillLines[line];
         int bonuses = holds(info.bonus, in) ? 1 : 0;
-        const Caste second = InfoOf(in.profession).kenJutsuCaste;
-        if (second != Caste::None && in.caste == second)
+        const Caste second = in.professionInfo().kenJutsuCaste;
+        if (second != Caste::None && in.values.caste == second)
             ++bonuses;
         fillLine(sheet, line, evaluate(info.formula, in), bonuses);
     }
 
     std::int64_t languageWork(std::int64_t work, const SheetInputs& in)
     {
-        return InfoOf(in.profession).doubledLanguages ? std::min(2 * work, kDoubledLanguageCap)
-                                                      : work;
+        return in.professionInfo().doubledLanguages ? std::min(2 * work, kDoubledLanguageCap)
+                                                    : work;
     }
 
     // Every character earns the Katakana marker. The CSB is worked from what the caste sets (the
@@ -72,14 +70,14 @@ namespace {
     void katakanaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const std::int64_t base = evaluate(kSkillLines[line].formula, in);
-        KatakanaWork from = CasteOf(in.caste).katakana;
+        KatakanaWork from = in.casteInfo().katakana;
         if (from == KatakanaWork::PlusFive)
-            from = InfoOf(in.profession).katakana;
+            from = in.professionInfo().katakana;
         std::int64_t work = base + 5;
         if (from == KatakanaWork::Rank)
-            work = base + 10 * in.rankLevel;
+            work = base + 10 * in.values.rankLevel;
         else if (from == KatakanaWork::RankAndAge)
-            work = base + 10 * in.rankLevel + in.ageValue;
+            work = base + 10 * in.values.rankLevel + in.values.ageValue;
         sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, markerText(kSkillLines[line]));
         sheet.setCsb(line, NumberText(languageWork(work, in) / 5));
@@ -92,10 +90,10 @@ namespace {
         const SkillLineInfo& info = kSkillLines[line];
         const std::int64_t base = evaluate(info.formula, in);
         std::int64_t work = base;
-        const HiraganaRank rank = InfoOf(in.profession).hiraganaRank;
+        const HiraganaRank rank = in.professionInfo().hiraganaRank;
         if (rank == HiraganaRank::Always
-            || (rank == HiraganaRank::LetteredCaste && CasteOf(in.caste).letteredHiragana))
-            work = base + 10 * in.rankLevel;
+            || (rank == HiraganaRank::LetteredCaste && in.casteInfo().letteredHiragana))
+            work = base + 10 * in.values.rankLevel;
         const bool bonus = holds(info.bonus, in);
         if (bonus)
             work += 5;
@@ -141,19 +139,6 @@ namespace {
     }
 
 } // namespace
-
-SheetInputs ReadInputs(const CharacterSheet& sheet)
-{
-    SheetInputs in;
-    for (int a = 0; a < kAttributeCount; ++a)
-        in.attributes[a] = sheet.attribute(static_cast<Attribute>(a));
-    in.profession = sheet.profession();
-    in.caste = sheet.values.caste;
-    in.rankLevel = sheet.values.rankLevel;
-    in.ageValue = sheet.values.ageValue;
-    in.startValue = sheet.values.startValue;
-    return in;
-}
 
 void ComputeNinja(CharacterSheet& sheet, const SheetInputs& in)
 {
