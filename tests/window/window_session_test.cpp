@@ -26,8 +26,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-#include <cstdlib>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -669,27 +667,12 @@ private slots:
             qInfo("  %ld events, %d windows, %d error boxes", session.played(), session.windows(),
                 session.boxesOpened());
         };
-        if (const char* seed = std::getenv("FEUILLE_SEED")) {
-            run(std::strtoull(seed, nullptr, 10));
-            return;
-        }
-        if (const char* seconds = std::getenv("FEUILLE_SOAK_SECONDS")) {
-            const auto end
-                = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
-            std::random_device fresh;
-            long seeds = 0;
-            while (std::chrono::steady_clock::now() < end && !QTest::currentTestFailed()) {
-                run((std::uint64_t { fresh() } << 32) | fresh());
-                ++seeds;
-            }
-            qInfo("soak: %ld seeds of %ld events", seeds, kEventsPerSeed);
-            return;
-        }
-        for (const std::uint64_t seed : { 1u, 1997u, 20261231u }) {
-            run(seed);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        PlaySeeds(
+            [&](std::uint64_t seed) {
+                run(seed);
+                return !QTest::currentTestFailed();
+            },
+            kEventsPerSeed, "events");
     }
 };
 
