@@ -10,7 +10,7 @@
 #include "spinedit.h"
 
 #include "control_names.h"
-#include "window_testing.h"
+#include "sheet_test_case.h"
 
 #include "attributes.h"
 #include "caste.h"
@@ -223,13 +223,11 @@ bool showsWhole(QLineEdit* e, const QString& text)
 
 } // namespace
 
-class LooksTest : public QObject {
+class LooksTest : public SheetTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void fontHeights_data();
     void fontHeights();
@@ -252,7 +250,6 @@ private:
     QString nameOf(const QLineEdit* e) const;
 
     std::map<QString, std::set<QString>> ruleTexts_;
-    TFeuille* window_ = nullptr;
 };
 
 void LooksTest::initTestCase()
@@ -277,18 +274,6 @@ void LooksTest::initTestCase()
     };
     for (const auto& [box, text] : known)
         QVERIFY2(ruleTexts_[box].contains(text), qPrintable(box + u' ' + text));
-}
-
-void LooksTest::init()
-{
-    window_ = ShowSheet(std::make_unique<FixedDraw>(kRoll, kAge));
-    QVERIFY(window_);
-}
-
-void LooksTest::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
 }
 
 void LooksTest::zoomData()

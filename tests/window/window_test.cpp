@@ -3,7 +3,7 @@
 #include "feuille.h"
 
 #include "control_names.h"
-#include "window_testing.h"
+#include "sheet_test_case.h"
 
 #include "attributes.h"
 #include "caste.h"
@@ -35,13 +35,10 @@ const QString kNinjaRefusal = qs(kNinjaRefused);
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public SheetTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startState();
     void sheetsOwnNames();
     void tabOrder();
@@ -61,47 +58,11 @@ private slots:
     void zoomBackTo100();
 
 private:
-    QWidget* control(const QString& name) const;
-    QString shown(const QString& name) const;
     void play(const QStringList& steps);
     void checkShown(const QStringList& expected);
     QStringList everyText() const;
     void wheel(QWidget* over, int angle, Qt::KeyboardModifiers modifiers);
-
-    TFeuille* window_ = nullptr;
-    FixedDraw* random_ = nullptr; // owned by the window
 };
-
-void WindowTest::init()
-{
-    auto random = std::make_unique<FixedDraw>(kRoll, kAge);
-    random_ = random.get();
-    window_ = ShowSheet(std::move(random));
-    QVERIFY(window_);
-}
-
-void WindowTest::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
-
-QWidget* WindowTest::control(const QString& name) const { return ControlNamed(window_, name); }
-
-// What a control shows: its text, or "checked"/"unchecked" for a radio button.
-QString WindowTest::shown(const QString& name) const
-{
-    QWidget* w = control(name);
-    if (auto* radio = qobject_cast<QRadioButton*>(w))
-        return radio->isChecked() ? u"checked"_s : u"unchecked"_s;
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
-        return spin->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return {};
-}
 
 // A little script of user actions, one per entry:
 //   "click NAME", "type NAME TEXT" (tab into the control, which selects its text, then type),
