@@ -6,6 +6,23 @@
 // listener about every text that really changes, in the order it happens, so the window can
 // mirror it control by control. Writing a spin value runs the change rule the record was given
 // (attributes.h) at once, nested inside the write, as a user's change would.
+//
+// The sheet's words, as the fields and the rules use them:
+//   Karma    the Points de Karma spin: its points and the profession's base make the pool that
+//            the six attributes (FORCE .. VOLONTE, 0 to 40 each) share.
+//   Jdp      an attribute's saving value, in the attribute block's Jdp column: the attribute
+//            div 3 + 1.
+//   NMA      the movement actions, from VITESSE: 1 up to 15, 2 up to 25, then 3.
+//   Zanshin  the ZANSHIN field, from AGILITE + VOLONTE + VITESSE: 1 from 3, 2 from 90.
+//   MB       VITESSE div 3.
+//   V.A      from (INTELLIGENCE + VOLONTE) div 2, on a ladder of 1 to 3 whose steps the
+//            profession sets; with no profession it does not apply.
+//   PAB, PAP, PAS  AGILITE div 2, AGILITE div 3 and (AGILITE div 2) div 3.
+//   Bugeï    the group of the martial skill lines, the first and largest.
+//   Score    a skill line's value from its formula over the attributes.
+//   CSB      a skill line's working value div 5: the Score plus 5 for each bonus its profession
+//            or caste earns it (the marker beside it shows one was earned). The Ninja lines add 1
+//            after the division instead; Katakana and Hiragana have rules of their own.
 #pragma once
 
 #include "catalogue.h"
