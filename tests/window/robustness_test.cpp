@@ -25,10 +25,8 @@ using namespace Qt::StringLiterals;
 using feuille::FixedDraw;
 using feuille::testing::BoxSentence;
 using feuille::testing::ClickIntoErrorBox;
-using feuille::testing::ControlNamed;
 using feuille::testing::kAge;
 using feuille::testing::kRoll;
-using feuille::testing::ShowSheet;
 
 namespace {
 
