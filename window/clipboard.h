@@ -10,4 +10,4 @@ class TFeuille;
 void InstallCopySheetShortcut(TFeuille& window);
 
 // The same key in another window of the program's, the error box, while it is open.
-void AddCopySheetKey(TFeuille& window, QWidget& other);
+void AddCopySheetKey(TFeuille& window, QWidget& on);

@@ -160,7 +160,9 @@ void RobustnessTest::directionMarksStayInTheirText()
     layout.createLine();
     layout.endLayout();
     const QTextLine line = layout.lineAt(0);
-    const auto xOf = [&](const QString& word) { return line.cursorToX(shown.indexOf(word)); };
+    const auto xOf = [&](const QString& word) {
+        return line.cursorToX(static_cast<int>(shown.indexOf(word)));
+    };
     QVERIFY2(xOf(u"' n'est"_s) < xOf(u"pas"_s) && xOf(u"pas"_s) < xOf(u"correcte"_s),
         "the sentence reads from left to right");
     QVERIFY2(xOf(u"'"_s) < xOf(u"' n'est"_s), "the quotes stand on either side of the text");
