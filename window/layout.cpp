@@ -290,8 +290,8 @@ constexpr std::array<LineNames, feuille::kSkillLineCount> lineNames()
     return names;
 }
 
-// Each name of the tables is the caption of one line, once, and a label only that of a line
-// with a marker; no number names two boxes or two labels.
+// Each line of the tables is the caption of one line, once, and a label only that of a line
+// with a marker; no number names two labels (nor two boxes: fixedNamesUnique, below).
 constexpr bool skillNamesNameLines()
 {
     std::array<bool, feuille::kSkillLineCount> boxes {}, markers {};
@@ -300,10 +300,6 @@ constexpr bool skillNamesNameLines()
         if (line < 0 || boxes[static_cast<std::size_t>(line)] || n.score.empty() || n.csb.empty())
             return false;
         boxes[static_cast<std::size_t>(line)] = true;
-        for (const SkillBoxNames& other : kNinjaBoxNames)
-            if (&other != &n
-                && (other.score == n.score || other.csb == n.csb || other.score == n.csb))
-                return false;
     }
     for (const MarkerLabel& m : kMarkerLabels) {
         const int line = feuille::SkillLineIndex(m.line);
