@@ -59,7 +59,7 @@ namespace {
     }
     BENCHMARK(BM_AttributeWritesAlone);
 
-    // What a run writes: the 22 value fields, every Score and CSB, and the 73 markers.
+    // What a run writes: the value fields, every Score and CSB, and every marker.
     constexpr std::array kValueFields { Field::JdpForce, Field::JdpAgilite, Field::JdpVitesse,
         Field::JdpSante, Field::JdpIntelligence, Field::JdpVolonte, Field::Total, Field::Nma,
         Field::Zanshin, Field::Mb, Field::Va, Field::Pab, Field::Pap, Field::Pas, Field::Bagarre,
@@ -67,7 +67,6 @@ namespace {
         Field::BareHandDamage, Field::DamageBonus };
     constexpr int kWrites
         = static_cast<int>(kValueFields.size()) + 2 * kSkillLineCount + kMarkerCount;
-    static_assert(kWrites == 259);
 
     // Two sets of texts, different at every position, written in turn.
     void BM_FloorWrites(benchmark::State& state)

@@ -7,31 +7,39 @@
 
 namespace feuille {
 
-constexpr std::array<CasteRow, 21> kCasteTable { {
-    { 1, "Samouraï en Service", "H", 60 },
-    { 3, "Samouraï en Service", "M", 40 },
-    { 5, "Samouraï en Service", "I", 20 },
-    { 9, "Samouraï", "H", 45 },
-    { 14, "Samouraï", "M", 20 },
-    { 20, "Samouraï", "I", 15 },
-    { 27, "Ronin", "H", 30 },
-    { 35, "Ronin", "M", 20 },
-    { 45, "Ronin", "I", 10 },
-    { 52, "Heimin", "H", 15 },
-    { 60, "Heimin", "M", 10 },
-    { 70, "Heimin", "I", 5 },
-    { 73, "Artisan", "H", 9 },
-    { 76, "Artisan", "M", 6 },
-    { 80, "Artisan", "I", 3 },
-    { 81, "Marchand", "H", 3 },
-    { 83, "Marchand", "M", 2 },
-    { 85, "Marchand", "I", 1 },
-    { 89, "Eta (Ninja?)", "H", 5 },
-    { 94, "Eta (Ninja?)", "M", 3 },
-    { 100, "Eta (Ninja?)", "I", 1 },
-} };
-
 namespace {
+
+    // The draw table: each row covers the rolls from the previous row's lastRoll + 1 up to its
+    // own, with the caste, the rank and the honour term they give.
+    struct DrawRow {
+        int lastRoll;
+        Caste caste;
+        std::string_view rankLetter;
+        int honourTerm;
+    };
+    constexpr auto kDraws = std::to_array<DrawRow>({
+        { 1, Caste::SamouraiEnService, "H", 60 },
+        { 3, Caste::SamouraiEnService, "M", 40 },
+        { 5, Caste::SamouraiEnService, "I", 20 },
+        { 9, Caste::Samourai, "H", 45 },
+        { 14, Caste::Samourai, "M", 20 },
+        { 20, Caste::Samourai, "I", 15 },
+        { 27, Caste::Ronin, "H", 30 },
+        { 35, Caste::Ronin, "M", 20 },
+        { 45, Caste::Ronin, "I", 10 },
+        { 52, Caste::Heimin, "H", 15 },
+        { 60, Caste::Heimin, "M", 10 },
+        { 70, Caste::Heimin, "I", 5 },
+        { 73, Caste::Artisan, "H", 9 },
+        { 76, Caste::Artisan, "M", 6 },
+        { 80, Caste::Artisan, "I", 3 },
+        { 81, Caste::Marchand, "H", 3 },
+        { 83, Caste::Marchand, "M", 2 },
+        { 85, Caste::Marchand, "I", 1 },
+        { 89, Caste::Eta, "H", 5 },
+        { 94, Caste::Eta, "M", 3 },
+        { 100, Caste::Eta, "I", 1 },
+    });
 
     struct RankRow {
         std::string_view letter;
@@ -44,19 +52,6 @@ namespace {
         { "I", 1, "Inférieur" },
     } };
 
-    // Social status bounds as tenths of the group status G.
-    struct SocialRow {
-        std::string_view caste;
-        int minTenths;
-        int maxTenths;
-    };
-    constexpr std::array<SocialRow, 4> kSocial { {
-        { "Samouraï", 6, 10 },
-        { "Heimin", 1, 3 },
-        { "Eta (Ninja?)", 3, 8 },
-        { "Marchand", 1, 1 },
-    } };
-
     constexpr bool isRankLetter(std::string_view letter)
     {
         for (const RankRow& rank : kRanks)
@@ -66,12 +61,12 @@ namespace {
     }
 
     // The rows cover every roll from 1 to 100 once, in order, each with a caste and a rank: a
-    // row left out would leave its rolls to the next row, or a nameless caste at the end.
+    // row left out would leave its rolls to the next row, or no caste at the end.
     constexpr bool coversEveryRollOnce()
     {
         int next = 1;
-        for (const CasteRow& row : kCasteTable) {
-            if (row.lastRoll < next || row.caste.empty() || !isRankLetter(row.rankLetter))
+        for (const DrawRow& row : kDraws) {
+            if (row.lastRoll < next || row.caste == Caste::None || !isRankLetter(row.rankLetter))
                 return false;
             next = row.lastRoll + 1;
         }
@@ -79,29 +74,21 @@ namespace {
     }
     static_assert(coversEveryRollOnce(), "every roll from 1 to 100 selects one filled row");
 
-    constexpr bool socialRowsNameCastes()
+    // Every caste but None can be drawn, has a text, and social bounds in order where it has any.
+    constexpr bool everyCasteDrawn()
     {
-        for (const SocialRow& social : kSocial) {
+        for (const CasteInfo& info : kCastes) {
             bool drawn = false;
-            for (const CasteRow& row : kCasteTable)
-                drawn = drawn || row.caste == social.caste;
-            if (!drawn || social.minTenths > social.maxTenths)
+            for (const DrawRow& row : kDraws)
+                drawn = drawn || row.caste == info.caste;
+            if (drawn == (info.caste == Caste::None) || info.text.empty() == drawn)
+                return false;
+            if (info.social && info.social->minTenths > info.social->maxTenths)
                 return false;
         }
         return true;
     }
-    static_assert(socialRowsNameCastes());
-
-    constexpr bool isDrawn(std::string_view caste)
-    {
-        for (const CasteRow& row : kCasteTable)
-            if (row.caste == caste)
-                return true;
-        return false;
-    }
-    static_assert(
-        isDrawn(kSamourai) && isDrawn(kHeimin) && isDrawn(kMarchand) && isDrawn(kNinjaCaste),
-        "every caste that a rule names can be drawn");
+    static_assert(everyCasteDrawn(), "the draw gives every caste, and only castes with a text");
 
 } // namespace
 
@@ -127,15 +114,16 @@ void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age)
     v.ageValue = age;
     sheet.setField(Field::Age, text(v.ageValue));
 
-    const CasteRow* row = &kCasteTable.back();
-    for (const CasteRow& r : kCasteTable) {
+    const DrawRow* row = &kDraws.back();
+    for (const DrawRow& r : kDraws) {
         if (casteRoll <= r.lastRoll) {
             row = &r;
             break;
         }
     }
     v.rankLetter = row->rankLetter;
-    v.casteName = row->caste;
+    v.caste = row->caste;
+    v.casteName = CasteOf(v.caste).text;
     v.honourTerm = row->honourTerm;
     sheet.setField(Field::Caste, v.casteName);
 
@@ -152,11 +140,9 @@ void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age)
     sheet.setField(Field::StatusPersonal, text(group + 5 * v.startValue + v.honourTerm / 50));
 
     std::string minText(kNotApplicable), maxText(kNotApplicable);
-    for (const SocialRow& social : kSocial) {
-        if (v.casteName == social.caste) {
-            minText = text(group * social.minTenths / 10);
-            maxText = text(group * social.maxTenths / 10);
-        }
+    if (const std::optional<SocialBounds>& social = CasteOf(v.caste).social) {
+        minText = text(group * social->minTenths / 10);
+        maxText = text(group * social->maxTenths / 10);
     }
     sheet.setField(Field::SocialMin, minText);
     sheet.setField(Field::SocialMax, maxText);

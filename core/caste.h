@@ -1,10 +1,14 @@
-// The caste draw: a birth caste, a rank within it and an age at random, and the honour and
-// status that follow from caste and rank.
+// The castes, and the caste draw: a birth caste, a rank within it and an age at random, and the
+// honour and status that follow from caste and rank.
 #pragma once
 
 #include "sheet.h"
+#include "table.h"
 
+#include <array>
+#include <optional>
 #include <random>
+#include <string_view>
 
 namespace feuille {
 
@@ -44,13 +48,46 @@ public:
     int age;
 };
 
-struct CasteRow {
-    int lastRoll; // the row covers rolls from the previous row's lastRoll + 1 up to this one
-    std::string_view caste;
-    std::string_view rankLetter;
-    int honourTerm;
+// What the Katakana line's CSB is worked from, besides its Score: the 5 everyone gets, the rank
+// term (10 per rank level), or the rank term and the age. A caste that sets one takes it whatever
+// the profession; otherwise the profession's (profession.h) applies.
+enum class KatakanaWork : std::uint8_t { PlusFive, Rank, RankAndAge };
+
+// The social status bounds, as tenths of the group status.
+struct SocialBounds {
+    int minTenths;
+    int maxTenths;
 };
-extern const std::array<CasteRow, 21> kCasteTable;
+
+// Everything the sheet knows of a caste: the text the draw shows (and casteName holds), its social
+// status bounds (none for a caste the social table leaves out), what its Katakana CSB is worked
+// from, and whether a Shugenja or Gakusho of the caste reads Hiragana with the rank term.
+struct CasteInfo {
+    Caste caste;
+    std::string_view text;
+    std::optional<SocialBounds> social;
+    KatakanaWork katakana;
+    bool letteredHiragana;
+};
+
+// In the order of Caste. None is the sheet before the first draw: no text, and no fact of its
+// own in any rule.
+// clang-format off
+inline constexpr auto kCastes = std::to_array<CasteInfo>({
+    { Caste::None, {}, {}, KatakanaWork::PlusFive, false },
+    { Caste::SamouraiEnService, "Samouraï en Service", {}, KatakanaWork::PlusFive, false },
+    { Caste::Samourai, "Samouraï", SocialBounds { 6, 10 }, KatakanaWork::PlusFive, false },
+    { Caste::Ronin, "Ronin", {}, KatakanaWork::PlusFive, false },
+    { Caste::Heimin, "Heimin", SocialBounds { 1, 3 }, KatakanaWork::RankAndAge, false },
+    { Caste::Artisan, "Artisan", {}, KatakanaWork::PlusFive, false },
+    { Caste::Marchand, "Marchand", SocialBounds { 1, 1 }, KatakanaWork::PlusFive, true },
+    { Caste::Eta, "Eta (Ninja?)", SocialBounds { 3, 8 }, KatakanaWork::Rank, true },
+});
+// clang-format on
+static_assert(
+    RowsFollowTheEnum(kCastes, &CasteInfo::caste), "one row per caste, in the order of Caste");
+
+constexpr const CasteInfo& CasteOf(Caste c) { return kCastes[static_cast<std::size_t>(c)]; }
 
 // Caste name, rank, age, honour and status fields from a roll in 1..100 and an age in 16..21.
 void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age);

@@ -1,8 +1,9 @@
-// The sheet's fixed vocabulary: professions, attributes and the 82 skill lines, each with what
-// the window needs to show it and what the computation needs to fill it.
+// The sheet's fixed vocabulary: professions, castes, attributes and the skill lines, each with
+// what the window needs to show it and what the computation needs to fill it.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,8 +11,10 @@ namespace feuille {
 
 enum class Profession : std::uint8_t { None, Bushi, Shugenja, Budoka, Ninja, Gakusho, Yakuza };
 
-// A set of professions, written `Bushi | Ninja` in the skill table.
+// A set of professions, written `Bushi | Ninja` in the skill table: one bit per value of
+// Profession (profession.h proves they all fit).
 struct ProfessionSet {
+    static constexpr std::size_t kCapacity = 8;
     std::uint8_t bits = 0;
     constexpr bool contains(Profession p) const
     {
@@ -28,12 +31,19 @@ constexpr ProfessionSet operator|(ProfessionSet a, Profession b)
 }
 constexpr ProfessionSet operator|(Profession a, Profession b) { return ProfessionSet {} | a | b; }
 
-// The castes that the rules name, compared with `casteName` by exact text equality ("Samouraï en
-// Service" is not "Samouraï"). The caste table draws each of them.
-inline constexpr std::string_view kSamourai = "Samouraï";
-inline constexpr std::string_view kHeimin = "Heimin";
-inline constexpr std::string_view kMarchand = "Marchand";
-inline constexpr std::string_view kNinjaCaste = "Eta (Ninja?)";
+// The birth castes, None before the first draw. Rules decide on these values; each caste's text
+// and its other facts are its row of kCastes (caste.h). SamouraiEnService is a caste of its own,
+// not a kind of Samourai.
+enum class Caste : std::uint8_t {
+    None,
+    SamouraiEnService,
+    Samourai,
+    Ronin,
+    Heimin,
+    Artisan,
+    Marchand,
+    Eta,
+};
 
 enum class Attribute : std::uint8_t { Force, Agilite, Vitesse, Sante, Intelligence, Volonte };
 inline constexpr int kAttributeCount = static_cast<int>(Attribute::Volonte) + 1;
@@ -72,11 +82,11 @@ std::string_view GroupHeader(SkillGroup g);
 // others are the few lines with rules of their own.
 enum class LineRule : std::uint8_t { Standard, Ninja, KenJutsu, Katakana, Hiragana };
 
-// The bonus condition: the chosen profession is in `professions`, and/or `casteName` is
+// The bonus condition: the chosen profession is in `professions`, and/or the caste drawn is
 // `caste`. `bothNeeded` asks for both (only Kanji); otherwise either one is enough.
 struct Condition {
     ProfessionSet professions {};
-    std::string_view caste {};
+    Caste caste = Caste::None;
     bool bothNeeded = false;
 };
 
@@ -88,19 +98,160 @@ struct SkillLineInfo {
     Condition bonus;
     char marker; // '+', '*', or 0 for the Ninja lines, which have no marker
     LineRule rule = LineRule::Standard;
-    std::string_view scoreControl {}; // fixed control names where the sheet has them
-    std::string_view csbControl {};
 };
 
-inline constexpr int kSkillLineCount = 82;
-inline constexpr int kMarkerCount = 73;
+// The words the skill table is written in: the attributes as formulas, the conditions, the
+// groups and the rules.
+namespace catalogue_terms {
 
-// All skill lines, in display order (group by group, column by column, top to bottom).
-extern const std::array<SkillLineInfo, kSkillLineCount> kSkillLines;
+    constexpr Formula weight(Attribute a)
+    {
+        Formula f;
+        f.weight[static_cast<int>(a)] = 1;
+        return f;
+    }
+    inline constexpr Formula FORCE = weight(Attribute::Force);
+    inline constexpr Formula AGILITE = weight(Attribute::Agilite);
+    inline constexpr Formula VITESSE = weight(Attribute::Vitesse);
+    inline constexpr Formula SANTE = weight(Attribute::Sante);
+    inline constexpr Formula INTELLIGENCE = weight(Attribute::Intelligence);
+    inline constexpr Formula VOLONTE = weight(Attribute::Volonte);
 
-// Position of the line's marker among the 73 markers, in display order, or -1 for a line
-// without one.
-int MarkerIndex(int line);
+    inline constexpr Condition none {};
+    constexpr Condition when(ProfessionSet p) { return { p, Caste::None, false }; }
+    constexpr Condition when(Profession p) { return when(ProfessionSet {} | p); }
+    constexpr Condition casteOr(Caste caste, ProfessionSet p = {}) { return { p, caste, false }; }
+    constexpr Condition casteOr(Caste caste, Profession p)
+    {
+        return casteOr(caste, ProfessionSet {} | p);
+    }
+    constexpr Condition casteAnd(Caste caste, Profession p)
+    {
+        return { ProfessionSet {} | p, caste, true };
+    }
+
+    using P = Profession;
+    using G = SkillGroup;
+    using R = LineRule;
+
+    // One row per skill line: caption, group, display column, base formula, bonus condition,
+    // marker, and, for the lines with a rule of their own, that rule. The bonus adds 5 before the
+    // CSB is taken and sets the marker.
+    // clang-format off
+    inline constexpr auto kSkillLines = std::to_array<SkillLineInfo>({
+        // Bugeï, column 1
+        { "Atemi Waza", G::Bugei, 1, FORCE + AGILITE + VOLONTE, when(P::Budoka | P::Ninja), '+' },
+        { "Bajutsu", G::Bugei, 1, 2 * VOLONTE, when(P::Bushi), '+' },
+        { "Bojutsu", G::Bugei, 1, FORCE + VITESSE + VOLONTE, when(P::Gakusho | P::Yakuza), '+' },
+        { "ChikujoJutsu", G::Bugei, 1, INTELLIGENCE + VOLONTE, when(P::Bushi), '+' },
+        { "HayagakeJutsu", G::Bugei, 1, SANTE + VOLONTE, when(P::Ninja), '+' },
+        { "HojoJutsu", G::Bugei, 1, AGILITE + VITESSE, when(P::Bushi), '+' },
+        { "IaiJutsu", G::Bugei, 1, AGILITE + VITESSE, when(P::Bushi | P::Ninja), '+' },
+        { "Jittejutsu", G::Bugei, 1, AGILITE + VITESSE + VOLONTE, when(P::Bushi), '+' },
+        { "JoJutsu", G::Bugei, 1, AGILITE + VOLONTE, when(P::Budoka | P::Yakuza), '+' },
+        // Bugeï, column 2
+        { "JuJutsu", G::Bugei, 2, AGILITE + VITESSE + VOLONTE, when(P::Gakusho | P::Budoka | P::Ninja), '+' },
+        { "KamaJutsu", G::Bugei, 2, FORCE + AGILITE + VOLONTE, when(P::Budoka), '+' },
+        { "KarumiJutsu", G::Bugei, 2, AGILITE + VOLONTE, when(P::Budoka | P::Ninja), '+' },
+        { "KenJutsu", G::Bugei, 2, FORCE + AGILITE + VOLONTE, when(P::Bushi), '+', R::KenJutsu },
+        { "KiseruJutsu", G::Bugei, 2, FORCE + AGILITE + VOLONTE, when(P::Yakuza), '+' },
+        { "KusariJutsu", G::Bugei, 2, FORCE + AGILITE + VOLONTE, when(P::Ninja), '+' },
+        { "KyuJutsu", G::Bugei, 2, FORCE + AGILITE + VOLONTE, when(P::Bushi), '+' },
+        { "MasakariJutsu", G::Bugei, 2, FORCE + AGILITE + VOLONTE, none, '+' },
+        { "NaginataJutsu", G::Bugei, 2, FORCE + AGILITE + VOLONTE, when(P::Bushi), '+' },
+        // Bugeï, column 3
+        { "Ni-To-KenJutsu", G::Bugei, 3, FORCE + AGILITE + VOLONTE, when(P::Bushi), '+' },
+        { "Nunchaku-Te", G::Bugei, 3, FORCE + AGILITE + VOLONTE, when(P::Budoka), '+' },
+        { "OnoJutsu", G::Bugei, 3, FORCE + AGILITE + VOLONTE, none, '+' },
+        { "Saï-te", G::Bugei, 3, FORCE + AGILITE + VOLONTE, when(P::Budoka), '+' },
+        { "Senjo-Jutsu", G::Bugei, 3, INTELLIGENCE + VOLONTE, when(P::Bushi), '+' },
+        { "Shinobi-Jutsu", G::Bugei, 3, AGILITE + VITESSE + VOLONTE, when(P::Yakuza), '+' },
+        { "ShurikenJutsu", G::Bugei, 3, VITESSE + VOLONTE, when(P::Ninja | P::Shugenja), '+' },
+        { "Sodegarami", G::Bugei, 3, FORCE + VITESSE + VOLONTE, none, '+' },
+        { "SoJutsu", G::Bugei, 3, FORCE + VITESSE + VOLONTE, when(P::Bushi), '+' },
+        // Bugeï, column 4
+        { "SuieiJutsu", G::Bugei, 4, FORCE + SANTE + VOLONTE, when(P::Ninja), '+' },
+        { "Sumaï", G::Bugei, 4, FORCE + AGILITE + VOLONTE, when(P::Yakuza), '+' },
+        { "TantoJutsu", G::Bugei, 4, FORCE + AGILITE + VOLONTE, when(P::Shugenja | P::Ninja | P::Yakuza), '+' },
+        { "TessenJutsu", G::Bugei, 4, AGILITE + VITESSE + VOLONTE, none, '+' },
+        { "Tonfa-te", G::Bugei, 4, FORCE + AGILITE + VOLONTE, when(P::Budoka), '+' },
+        { "YadomeJutsu", G::Bugei, 4, VITESSE + VOLONTE, none, '+' },
+        { "Yari-nage-Jutsu", G::Bugei, 4, AGILITE + VOLONTE, when(P::Budoka), '+' },
+
+        // Compétences Ninja and Arts Ninja: no bonus, no marker, CSB one point above Score div 5.
+        { "NinJutsu", G::NinjaSkills, 1, INTELLIGENCE + VITESSE + AGILITE, none, 0, R::Ninja },
+        { "NawanukeJutsu", G::NinjaSkills, 1, VOLONTE + VITESSE + AGILITE, none, 0, R::Ninja },
+        { "Meurtre Silenc.", G::NinjaSkills, 1, VITESSE, none, 0, R::Ninja },
+        { "Garrot", G::NinjaSkills, 1, VITESSE + FORCE, none, 0, R::Ninja },
+        { "Fuki-Buri-Jutsu", G::NinjaSkills, 1, AGILITE, none, 0, R::Ninja },
+        { "Yogen", G::NinjaArts, 1, AGILITE + INTELLIGENCE, none, 0, R::Ninja },
+        { "Langage clan", G::NinjaArts, 1, 2 * INTELLIGENCE, none, 0, R::Ninja },
+        { "Kuji-Kuri", G::NinjaArts, 1, AGILITE + 2 * INTELLIGENCE, none, 0, R::Ninja },
+        { "Hensu-Jutsu", G::NinjaArts, 1, VOLONTE + INTELLIGENCE, none, 0, R::Ninja },
+
+        // Arts Fins, column 1
+        { "Art dramatique", G::FineArts, 1, AGILITE + INTELLIGENCE, none, '+' },
+        { "Armurerie", G::FineArts, 1, AGILITE + VOLONTE, when(P::Bushi), '+' },
+        { "Archerie", G::FineArts, 1, AGILITE + VOLONTE, when(P::Bushi), '+' },
+        { "Calligraphie", G::FineArts, 1, 2 * AGILITE + VOLONTE, when(P::Shugenja | P::Gakusho), '+' },
+        { "Littérature cl.", G::FineArts, 1, 2 * INTELLIGENCE, when(P::Shugenja | P::Gakusho), '+' },
+        { "Danse Kagaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, when(P::Bushi), '+' },
+        { "Danse Dengaku", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, casteOr(Caste::Heimin), '+' },
+        { "Danse Kagura", G::FineArts, 1, AGILITE + VITESSE + INTELLIGENCE, when(P::Gakusho), '+' },
+        // Arts Fins, column 2
+        { "Divination", G::FineArts, 2, 2 * VOLONTE, when(P::Shugenja), '+' },
+        { "Go", G::FineArts, 2, INTELLIGENCE + VOLONTE, when(P::Bushi), '+' },
+        { "Fauconnerie", G::FineArts, 2, INTELLIGENCE + VOLONTE, when(P::Bushi), '+' },
+        { "Héraldique", G::FineArts, 2, INTELLIGENCE, when(P::Bushi | P::Shugenja), '+' },
+        { "Médecine Phy.", G::FineArts, 2, AGILITE + INTELLIGENCE + VOLONTE, when(P::Gakusho), '+' },
+        { "Médecine Herb.", G::FineArts, 2, 2 * INTELLIGENCE, when(P::Gakusho), '+' },
+        { "Musique Comp.", G::FineArts, 2, 2 * INTELLIGENCE, none, '+' },
+        { "Musique Instru.", G::FineArts, 2, AGILITE + INTELLIGENCE, none, '+' },
+        // Arts Fins, column 3
+        { "Musique Chant", G::FineArts, 3, INTELLIGENCE + VOLONTE, none, '+' },
+        { "Méditation", G::FineArts, 3, VOLONTE, when(P::Shugenja | P::Gakusho), '+' },
+        { "Peinture", G::FineArts, 3, AGILITE + INTELLIGENCE + VOLONTE, when(P::Shugenja | P::Gakusho), '+' },
+        { "Poésie", G::FineArts, 3, 2 * INTELLIGENCE + VOLONTE, none, '+' },
+        { "Rhétorique", G::FineArts, 3, INTELLIGENCE + 2 * VOLONTE, when(P::Shugenja | P::Gakusho), '+' },
+        { "Cha-no-yu", G::FineArts, 3, AGILITE + INTELLIGENCE + VOLONTE, when(P::Bushi), '+' },
+        { "Théo. Shinten", G::FineArts, 3, INTELLIGENCE + VOLONTE, when(P::Gakusho), '+' },
+        { "Théo. Butsu-do", G::FineArts, 3, INTELLIGENCE + VOLONTE, when(P::Gakusho), '+' },
+
+        // Arts Pratiques
+        { "Commerce", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, casteOr(Caste::Marchand, P::Yakuza), '+' },
+        { "Artisanat", G::PracticalArts, 1, AGILITE + INTELLIGENCE, none, '+' },
+        { "Pêche", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(Caste::Heimin, P::Yakuza), '+' },
+        { "Faussaire", G::PracticalArts, 1, 2 * AGILITE + VOLONTE, when(P::Yakuza | P::Ninja), '+' },
+        { "Jeu", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, when(P::Yakuza), '+' },
+        { "Chasse", G::PracticalArts, 1, AGILITE + INTELLIGENCE + VOLONTE, casteOr(Caste::Heimin, P::Yakuza), '+' },
+        { "Crocheter", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, when(P::Yakuza | P::Ninja), '+' },
+        { "Massage", G::PracticalArts, 1, AGILITE + INTELLIGENCE, when(P::Yakuza), '+' },
+        { "Torture", G::PracticalArts, 1, AGILITE + VOLONTE, when(P::Ninja), '+' },
+        { "Pistage", G::PracticalArts, 1, INTELLIGENCE + VOLONTE, when(P::Ninja), '+' },
+
+        // Langues. Katakana and Hiragana build their CSB from caste, rank and age (rules of their
+        // own); Kanji needs a Bushi of the caste Samouraï.
+        { "Katakana", G::Languages, 1, 2 * INTELLIGENCE, none, '+', R::Katakana },
+        { "Hiragana", G::Languages, 1, 2 * INTELLIGENCE, when(P::Bushi | P::Shugenja | P::Gakusho), '+', R::Hiragana },
+        { "Kanji", G::Languages, 1, 2 * INTELLIGENCE, casteAnd(Caste::Samourai, P::Bushi), '*' },
+
+        { "Eau Feu Terre ...", G::MagicSchool, 1, INTELLIGENCE, when(P::Shugenja), '*' },
+        { "Karma Gnana ...", G::Yoga, 1, INTELLIGENCE + VOLONTE, when(P::Gakusho), '*' },
+    });
+    // clang-format on
+
+} // namespace catalogue_terms
+
+using catalogue_terms::kSkillLines;
+inline constexpr int kSkillLineCount = static_cast<int>(kSkillLines.size());
+
+// The lines with a marker: all but the Ninja lines.
+inline constexpr int kMarkerCount = [] {
+    int n = 0;
+    for (const SkillLineInfo& line : kSkillLines)
+        n += line.marker != 0;
+    return n;
+}();
 
 // The display indices [begin, end) of a group's lines; the catalogue keeps each group together.
 struct LineRange {
@@ -109,6 +260,12 @@ struct LineRange {
 LineRange GroupLines(SkillGroup g);
 
 // Display index of the line with that caption, or -1.
-int SkillLineIndex(std::string_view caption);
+constexpr int SkillLineIndex(std::string_view caption)
+{
+    for (int i = 0; i < kSkillLineCount; ++i)
+        if (kSkillLines[i].caption == caption)
+            return i;
+    return -1;
+}
 
 } // namespace feuille

@@ -1,6 +1,5 @@
 #include "compute.h"
 
-#include "profession.h"
 #include "skills.h"
 #include "text.h"
 
@@ -58,24 +57,16 @@ namespace {
     static_assert(wellFormed(kZanshin));
 
     // V.A, from (INTELLIGENCE + VOLONTE) div 2: "1" from 1, then "2" and "3" from the profession's
-    // two thresholds. With no profession chosen V.A does not apply.
-    constexpr std::array<Band, 3> vaLadder(const ProfessionInfo& p)
+    // two thresholds.
+    constexpr std::array<Band, 3> vaLadder(VaThresholds t)
     {
-        return { { { 1, p.vaTwo - 1, "1" }, { p.vaTwo, p.vaThree - 1, "2" },
-            { p.vaThree, kAboveAll, "3" } } };
+        return { { { 1, t.two - 1, "1" }, { t.two, t.three - 1, "2" },
+            { t.three, kAboveAll, "3" } } };
     }
-    constexpr std::array<std::array<Band, 3>, kProfessionCount> vaLadders()
-    {
-        std::array<std::array<Band, 3>, kProfessionCount> ladders {};
-        for (std::size_t i = 0; i < ladders.size(); ++i)
-            ladders[i] = vaLadder(kProfessions[i]);
-        return ladders;
-    }
-    constexpr auto kVa = vaLadders(); // in the order of kProfessions
     constexpr bool vaLaddersWellFormed()
     {
-        for (const auto& ladder : kVa)
-            if (!wellFormed(ladder))
+        for (const ProfessionInfo& p : kProfessions)
+            if (p.va && !wellFormed(vaLadder(*p.va)))
                 return false;
         return true;
     }
@@ -103,12 +94,14 @@ namespace {
     } };
     static_assert(wellFormed(kBareHandDamage));
 
+    // With no profession chosen V.A does not apply.
     std::string_view va(const SheetInputs& in)
     {
-        if (in.profession == Profession::None)
+        const std::optional<VaThresholds>& thresholds = in.professionInfo().va;
+        if (!thresholds)
             return kNotApplicable;
         const std::int64_t w = (in[Attribute::Intelligence] + in[Attribute::Volonte]) / 2;
-        return lookup(kVa[static_cast<std::size_t>(in.profession) - 1], w);
+        return lookup(vaLadder(*thresholds), w);
     }
 
     // The attribute-derived values: saving values, TOTAL, characteristics, secondary abilities
@@ -121,11 +114,10 @@ namespace {
         const std::int64_t sante = in[Attribute::Sante];
         const std::int64_t intelligence = in[Attribute::Intelligence];
         const std::int64_t volonte = in[Attribute::Volonte];
-        const bool ninja = in.is(Profession::Ninja);
-        const bool magician = in.is(Profession::Shugenja) || in.is(Profession::Gakusho);
+        const ProfessionInfo& profession = in.professionInfo();
         // The Ninja's edge in climbing, jumping and swimming, the magicians' in Magie.
-        const std::int64_t ninjaPlus = ninja ? in.startValue : 0;
-        const std::int64_t magicPlus = magician ? in.startValue : 0;
+        const std::int64_t ninjaPlus = profession.ninjaEdge ? in.values.startValue : 0;
+        const std::int64_t magicPlus = profession.magicianEdge ? in.values.startValue : 0;
 
         for (int a = 0; a < kAttributeCount; ++a)
             sheet.setField(
@@ -146,10 +138,10 @@ namespace {
         sheet.setField(Field::Natation,
             NumberText((ThirdPlusStart(sante) + ThirdPlusStart(agilite) + ThirdPlusStart(force)) / 3
                 + ninjaPlus));
-        if (ninja)
+        if (profession.ninjaEdge)
             sheet.setField(Field::EquipNinja,
-                NumberText(
-                    (ThirdPlusStart(agilite) + ThirdPlusStart(volonte)) / 2 + in.startValue));
+                NumberText((ThirdPlusStart(agilite) + ThirdPlusStart(volonte)) / 2
+                    + in.values.startValue));
         else
             sheet.setField(Field::EquipNinja, kNotApplicable);
         sheet.setField(Field::Magie, NumberText((intelligence + volonte) / 5 + magicPlus));
@@ -164,9 +156,17 @@ std::string NotAnIntegerSentence(std::string_view text)
     return "'" + std::string(text) + "' n'est pas une valeur entière correcte.";
 }
 
+SheetInputs ReadInputs(const CharacterSheet& sheet)
+{
+    SheetInputs in { {}, sheet.profession(), sheet.values };
+    for (int a = 0; a < kAttributeCount; ++a)
+        in.attributes[a] = sheet.attribute(static_cast<Attribute>(a));
+    return in;
+}
+
 ComputeResult ComputeSheet(CharacterSheet& sheet)
 {
-    if (sheet.values.casteName.empty()) {
+    if (sheet.values.caste == Caste::None) {
         sheet.setField(Field::Message, kDrawCasteFirst);
         return { ComputeEnd::NoCaste, {} };
     }
@@ -186,10 +186,10 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
         sheet.setField(Field::Message, kPointsLeft);
 
     // Every skill step writes the marker of each of its lines, "" where the line earns nothing:
-    // that clears all 73 markers of an earlier run with one write each, and a run that changes
+    // that clears every marker of an earlier run with one write each, and a run that changes
     // nothing reports no change.
     computeDerivedValues(sheet, in);
-    if (in.is(Profession::Ninja))
+    if (in.professionInfo().ninjaEdge)
         ComputeNinja(sheet, in);
     else
         ResetNinjaLines(sheet);

@@ -7,11 +7,11 @@ namespace feuille {
 
 const ProfessionInfo& InfoOf(Profession p)
 {
-    Check(p != Profession::None && static_cast<int>(p) <= kProfessionCount, "a profession");
-    return kProfessions[static_cast<std::size_t>(p) - 1];
+    Check(static_cast<std::size_t>(p) < kProfessions.size(), "a profession");
+    return kProfessions[static_cast<std::size_t>(p)];
 }
 
-std::int64_t ProfessionBase(Profession p) { return p == Profession::None ? 0 : InfoOf(p).base; }
+std::int64_t ProfessionBase(Profession p) { return InfoOf(p).base; }
 
 void SetPointPool(CharacterSheet& sheet, Profession p)
 {
@@ -27,8 +27,8 @@ void ChooseProfession(CharacterSheet& sheet, Profession p)
     sheet.setProfession(p);
     if (p == Profession::None)
         return;
-    const std::string_view caste = InfoOf(p).casteNeeded;
-    if (!caste.empty() && sheet.values.casteName != caste) {
+    const Caste needed = InfoOf(p).casteNeeded;
+    if (needed != Caste::None && sheet.values.caste != needed) {
         sheet.setProfession(previous);
         sheet.setField(Field::Message, kNinjaRefused);
         return;

@@ -1,61 +1,11 @@
 #include "sheet.h"
 
 #include "check.h"
-#include "table.h"
 #include "text.h"
 
 #include <algorithm>
 
 namespace feuille {
-
-constexpr std::array<SpinInfo, kSpinCount> kSpins { {
-    { Spin::Force, "SpinEdit6", "FORCE", 0, 40 },
-    { Spin::Agilite, "SpinEdit5", "AGILITE", 0, 40 },
-    { Spin::Vitesse, "SpinEdit4", "VITESSE", 0, 40 },
-    { Spin::Sante, "SpinEdit3", "SANTE", 0, 40 },
-    { Spin::Intelligence, "SpinEdit2", "INTELLIGENCE", 0, 40 },
-    { Spin::Volonte, "SpinEdit1", "VOLONTE", 0, 40 },
-    { Spin::Karma, "SpinEdit7", "Points de Karma", 0, 50 },
-} };
-static_assert(RowsFollowTheEnum(kSpins, &SpinInfo::spin), "one row per spin, in the order of Spin");
-
-// Controls without a historical number are named "Edit" plus the field's French name.
-constexpr std::array<FieldInfo, kFieldCount> kFields { {
-    { Field::PointPool, "Edit2", "Nombre de points à répartir", "0" },
-    { Field::Total, "Edit183", "TOTAL", "0" },
-    { Field::Caste, "EditCaste", "Caste de naissance", "?" },
-    { Field::Rank, "EditRang", "Rang", "???" },
-    { Field::Age, "EditAge", "Age", "?" },
-    { Field::Honour, "EditHonneur", "HONNEUR", "0" },
-    { Field::StatusGroup, "EditGroupe", "De groupe", "0" },
-    { Field::StatusPersonal, "EditPersonnel", "Personnel", "0" },
-    { Field::SocialMin, "EditSocialMini", "Social Mini.", "0" },
-    { Field::SocialMax, "EditSocialMaxi", "Social Maxi.", "0" },
-    { Field::Message, "Edit194", "Message", kStartMessage },
-    { Field::JdpForce, "Edit1", "Jdp FORCE", "0" },
-    { Field::JdpAgilite, "Edit5", "Jdp AGILITE", "0" },
-    { Field::JdpVitesse, "Edit6", "Jdp VITESSE", "0" },
-    { Field::JdpSante, "Edit19", "Jdp SANTE", "0" },
-    { Field::JdpIntelligence, "Edit20", "Jdp INTELLIGENCE", "0" },
-    { Field::JdpVolonte, "Edit21", "Jdp VOLONTE", "0" },
-    { Field::Nma, "Edit4", "NMA", "0" },
-    { Field::Zanshin, "Edit7", "ZANSHIN", "0" },
-    { Field::Mb, "Edit8", "MB", "0" },
-    { Field::Va, "Edit9", "V.A", "0" },
-    { Field::Pab, "Edit10", "PAB", "0" },
-    { Field::Pap, "Edit12", "PAP", "0" },
-    { Field::Pas, "Edit11", "PAS", "0" },
-    { Field::Bagarre, "Edit14", "Bagarre", "0" },
-    { Field::Escalade, "Edit16", "Escalade", "0" },
-    { Field::Saut, "Edit17", "Saut", "0" },
-    { Field::Natation, "Edit28", "Natation", "0" },
-    { Field::EquipNinja, "Edit29", "Equip. Ninja", "0" },
-    { Field::Magie, "Edit18", "Magie", "0" },
-    { Field::BareHandDamage, "Edit22", "Dommages à mains nues", "0" },
-    { Field::DamageBonus, "Edit3", "Bonus aux dommages", "0" },
-} };
-static_assert(
-    RowsFollowTheEnum(kFields, &FieldInfo::field), "one row per field, in the order of Field");
 
 CharacterSheet::CharacterSheet(SpinRule onSpinChange)
     : onSpinChange_(onSpinChange)

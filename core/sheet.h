@@ -6,9 +6,27 @@
 // listener about every text that really changes, in the order it happens, so the window can
 // mirror it control by control. Writing a spin value runs the change rule the record was given
 // (attributes.h) at once, nested inside the write, as a user's change would.
+//
+// The sheet's words, as the fields and the rules use them:
+//   Karma    the Points de Karma spin: its points and the profession's base make the pool that
+//            the six attributes (FORCE .. VOLONTE, 0 to 40 each) share.
+//   Jdp      an attribute's saving value, in the attribute block's Jdp column: the attribute
+//            div 3 + 1.
+//   NMA      the movement actions, from VITESSE: 1 up to 15, 2 up to 25, then 3.
+//   Zanshin  the ZANSHIN field, from AGILITE + VOLONTE + VITESSE: 1 from 3, 2 from 90.
+//   MB       VITESSE div 3.
+//   V.A      from (INTELLIGENCE + VOLONTE) div 2, on a ladder of 1 to 3 whose steps the
+//            profession sets; with no profession it does not apply.
+//   PAB, PAP, PAS  AGILITE div 2, AGILITE div 3 and (AGILITE div 2) div 3.
+//   Bugeï    the group of the martial skill lines, the first and largest.
+//   Score    a skill line's value from its formula over the attributes.
+//   CSB      a skill line's working value div 5: the Score plus 5 for each bonus its profession
+//            or caste earns it (the marker beside it shows one was earned). The Ninja lines add 1
+//            after the division instead; Katakana and Hiragana have rules of their own.
 #pragma once
 
 #include "catalogue.h"
+#include "table.h"
 
 #include <array>
 #include <cstdint>
@@ -20,14 +38,23 @@ namespace feuille {
 enum class Spin : std::uint8_t { Force, Agilite, Vitesse, Sante, Intelligence, Volonte, Karma };
 inline constexpr int kSpinCount = static_cast<int>(Spin::Karma) + 1;
 
+// Each spin's caption and bounds.
 struct SpinInfo {
     Spin spin;
-    std::string_view control;
     std::string_view caption;
     std::int32_t lower;
     std::int32_t upper;
 };
-extern const std::array<SpinInfo, kSpinCount> kSpins;
+inline constexpr std::array<SpinInfo, kSpinCount> kSpins { {
+    { Spin::Force, "FORCE", 0, 40 },
+    { Spin::Agilite, "AGILITE", 0, 40 },
+    { Spin::Vitesse, "VITESSE", 0, 40 },
+    { Spin::Sante, "SANTE", 0, 40 },
+    { Spin::Intelligence, "INTELLIGENCE", 0, 40 },
+    { Spin::Volonte, "VOLONTE", 0, 40 },
+    { Spin::Karma, "Points de Karma", 0, 50 },
+} };
+static_assert(RowsFollowTheEnum(kSpins, &SpinInfo::spin), "one row per spin, in the order of Spin");
 
 constexpr Spin SpinOf(Attribute a) { return static_cast<Spin>(a); }
 static_assert(SpinOf(Attribute::Force) == Spin::Force && SpinOf(Attribute::Agilite) == Spin::Agilite
@@ -49,13 +76,52 @@ enum class Field : std::uint8_t {
 // clang-format on
 inline constexpr int kFieldCount = static_cast<int>(Field::DamageBonus) + 1;
 
+inline constexpr std::string_view kStartMessage
+    = "Répartissez vos points dans les attributs (Force, Agilité, ...)";
+
+// What each field is called (its caption, or "Jdp FORCE", "Message" for those without one) and
+// its start text.
 struct FieldInfo {
     Field field;
-    std::string_view control;
-    std::string_view name; // what the field is called: its caption, or "Jdp FORCE", "Message"
+    std::string_view name;
     std::string_view startText;
 };
-extern const std::array<FieldInfo, kFieldCount> kFields;
+inline constexpr std::array<FieldInfo, kFieldCount> kFields { {
+    { Field::PointPool, "Nombre de points à répartir", "0" },
+    { Field::Total, "TOTAL", "0" },
+    { Field::Caste, "Caste de naissance", "?" },
+    { Field::Rank, "Rang", "???" },
+    { Field::Age, "Age", "?" },
+    { Field::Honour, "HONNEUR", "0" },
+    { Field::StatusGroup, "De groupe", "0" },
+    { Field::StatusPersonal, "Personnel", "0" },
+    { Field::SocialMin, "Social Mini.", "0" },
+    { Field::SocialMax, "Social Maxi.", "0" },
+    { Field::Message, "Message", kStartMessage },
+    { Field::JdpForce, "Jdp FORCE", "0" },
+    { Field::JdpAgilite, "Jdp AGILITE", "0" },
+    { Field::JdpVitesse, "Jdp VITESSE", "0" },
+    { Field::JdpSante, "Jdp SANTE", "0" },
+    { Field::JdpIntelligence, "Jdp INTELLIGENCE", "0" },
+    { Field::JdpVolonte, "Jdp VOLONTE", "0" },
+    { Field::Nma, "NMA", "0" },
+    { Field::Zanshin, "ZANSHIN", "0" },
+    { Field::Mb, "MB", "0" },
+    { Field::Va, "V.A", "0" },
+    { Field::Pab, "PAB", "0" },
+    { Field::Pap, "PAP", "0" },
+    { Field::Pas, "PAS", "0" },
+    { Field::Bagarre, "Bagarre", "0" },
+    { Field::Escalade, "Escalade", "0" },
+    { Field::Saut, "Saut", "0" },
+    { Field::Natation, "Natation", "0" },
+    { Field::EquipNinja, "Equip. Ninja", "0" },
+    { Field::Magie, "Magie", "0" },
+    { Field::BareHandDamage, "Dommages à mains nues", "0" },
+    { Field::DamageBonus, "Bonus aux dommages", "0" },
+} };
+static_assert(
+    RowsFollowTheEnum(kFields, &FieldInfo::field), "one row per field, in the order of Field");
 
 constexpr Field JdpOf(Attribute a)
 {
@@ -69,12 +135,19 @@ static_assert(JdpOf(Attribute::Force) == Field::JdpForce
         && JdpOf(Attribute::Volonte) == Field::JdpVolonte,
     "the Jdp fields follow the attributes");
 
+// The headings of the sheet's blocks and columns, painted over them and written in the text
+// copy; the profession's heads no block on screen, but names the profession buttons' panel.
+inline constexpr std::string_view kStatusHeading = "STATUT";
+inline constexpr std::string_view kAttributesHeading = "Attributs";
+inline constexpr std::string_view kPermanentHeading = "Permanent";
+inline constexpr std::string_view kJdpHeading = "Jdp";
+inline constexpr std::string_view kScoreHeading = "Score";
+inline constexpr std::string_view kCsbHeading = "CSB";
+inline constexpr std::string_view kProfessionHeading = "Profession";
+
 // What a value field shows where its rule gives no value: a ladder's value outside every band,
 // Equip. Ninja for another profession, the social status of a caste without one.
 inline constexpr std::string_view kNotApplicable = "-";
-
-inline constexpr std::string_view kStartMessage
-    = "Répartissez vos points dans les attributs (Force, Agilité, ...)";
 
 // Which text of the record changed.
 struct TextRef {
@@ -96,6 +169,9 @@ struct ProgramValues {
     // clamps it, and nothing here may wrap.
     std::int64_t pointPool = 0;
     std::int64_t attributeTotal = 0;
+    // The caste drawn, on which the rules decide, and its text (kCastes), which the caste field
+    // shows; None and empty before the first draw.
+    Caste caste = Caste::None;
     std::string casteName;
     std::string rankLetter;
     std::int64_t rankLevel = 0;

@@ -1,5 +1,7 @@
 #include "sheet_text.h"
 
+#include "profession.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -8,10 +10,6 @@
 namespace feuille {
 
 namespace {
-
-    // The profession buttons' captions, without the blank that starts two of them on screen.
-    constexpr std::array<std::string_view, 7> kProfessionNames { "aucune", "Bushi", "Shugenja",
-        "Budoka", "Ninja", "Gakusho", "Yakuza" };
 
     // Columns are counted in characters, not bytes: the captions hold accented letters.
     std::size_t width(std::string_view s)
@@ -84,13 +82,13 @@ std::string SheetText(const CharacterSheet& sheet)
     Writer w;
     for (Field f : { Field::Caste, Field::Age, Field::Rank, Field::Honour })
         w.value(f, sheet);
-    w.line("STATUT");
+    w.line(kStatusHeading);
     for (Field f :
         { Field::StatusGroup, Field::StatusPersonal, Field::SocialMin, Field::SocialMax })
         w.value(f, sheet);
     w.blank();
 
-    w.value("Profession", kProfessionNames[static_cast<std::size_t>(sheet.profession())]);
+    w.value(kProfessionHeading, InfoOf(sheet.profession()).name);
     w.value(kSpins[static_cast<int>(Spin::Karma)].caption, sheet.spinText(Spin::Karma));
     w.value(Field::PointPool, sheet);
     w.blank();
@@ -101,7 +99,7 @@ std::string SheetText(const CharacterSheet& sheet)
     for (int g = 0; g < kSkillGroupCount; ++g)
         captionWidth = std::max(captionWidth, width(GroupHeader(static_cast<SkillGroup>(g))));
 
-    std::vector<Row> attributes { { "Attributs", "Permanent", "Jdp", "" } };
+    std::vector<Row> attributes { { kAttributesHeading, kPermanentHeading, kJdpHeading, "" } };
     for (int a = 0; a < kAttributeCount; ++a) {
         const auto attribute = static_cast<Attribute>(a);
         const Spin s = SpinOf(attribute);
@@ -124,7 +122,7 @@ std::string SheetText(const CharacterSheet& sheet)
 
     for (int g = 0; g < kSkillGroupCount; ++g) {
         const auto group = static_cast<SkillGroup>(g);
-        std::vector<Row> rows { { GroupHeader(group), "Score", "CSB", "" } };
+        std::vector<Row> rows { { GroupHeader(group), kScoreHeading, kCsbHeading, "" } };
         const LineRange lines = GroupLines(group);
         for (int i = lines.begin; i < lines.end; ++i)
             rows.push_back(

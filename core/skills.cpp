@@ -1,6 +1,5 @@
 #include "skills.h"
 
-#include "profession.h"
 #include "text.h"
 
 #include <algorithm>
@@ -9,8 +8,8 @@ namespace feuille {
 
 namespace {
 
-    // A Shugenja's language CSB is taken from twice the working value, at most 100.
-    constexpr std::int64_t kShugenjaLanguageCap = 100;
+    // The cap of a doubled language working value (a Shugenja's).
+    constexpr std::int64_t kDoubledLanguageCap = 100;
 
     std::int64_t evaluate(const Formula& f, const SheetInputs& in)
     {
@@ -23,7 +22,7 @@ namespace {
     bool holds(const Condition& c, const SheetInputs& in)
     {
         const bool profession = c.professions.contains(in.profession);
-        const bool caste = !c.caste.empty() && in.casteName == c.caste;
+        const bool caste = c.caste != Caste::None && in.values.caste == c.caste;
         return c.bothNeeded ? profession && caste : profession || caste;
     }
 
@@ -47,53 +46,60 @@ namespace {
         fillLine(sheet, line, evaluate(info.formula, in), holds(info.bonus, in) ? 1 : 0);
     }
 
-    // A Bushi of caste exactly "Samouraï" gets a second bonus; the marker stays the one "+".
+    // A profession of the caste its row names (a Bushi of the caste Samouraï, not Samouraï en
+    // Service) gets a second bonus; the marker stays the one "+".
     void kenJutsuLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const SkillLineInfo& info = kSkillLines[line];
         int bonuses = holds(info.bonus, in) ? 1 : 0;
-        if (in.is(Profession::Bushi) && in.casteName == kSamourai)
+        const Caste second = in.professionInfo().kenJutsuCaste;
+        if (second != Caste::None && in.values.caste == second)
             ++bonuses;
         fillLine(sheet, line, evaluate(info.formula, in), bonuses);
     }
 
-    std::int64_t shugenjaLanguage(std::int64_t work, const SheetInputs& in)
+    std::int64_t languageWork(std::int64_t work, const SheetInputs& in)
     {
-        return in.is(Profession::Shugenja) ? std::min(2 * work, kShugenjaLanguageCap) : work;
+        return in.professionInfo().doubledLanguages ? std::min(2 * work, kDoubledLanguageCap)
+                                                    : work;
     }
 
-    // Every character earns the Katakana marker. The CSB comes from caste, rank and age for the
-    // Eta and for a Bushi or a Heimin; the 5 belongs to everyone else only.
+    // Every character earns the Katakana marker. The CSB is worked from what the caste sets (the
+    // rank for the Eta, rank and age for a Heimin), else from what the profession sets (rank and
+    // age for a Bushi); the 5 belongs to everyone else only.
     void katakanaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const std::int64_t base = evaluate(kSkillLines[line].formula, in);
+        KatakanaWork from = in.casteInfo().katakana;
+        if (from == KatakanaWork::PlusFive)
+            from = in.professionInfo().katakana;
         std::int64_t work = base + 5;
-        if (in.casteName == kNinjaCaste)
-            work = base + 10 * in.rankLevel;
-        else if (in.is(Profession::Bushi) || in.casteName == kHeimin)
-            work = base + 10 * in.rankLevel + in.ageValue;
+        if (from == KatakanaWork::Rank)
+            work = base + 10 * in.values.rankLevel;
+        else if (from == KatakanaWork::RankAndAge)
+            work = base + 10 * in.values.rankLevel + in.values.ageValue;
         sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, markerText(kSkillLines[line]));
-        sheet.setCsb(line, NumberText(shugenjaLanguage(work, in) / 5));
+        sheet.setCsb(line, NumberText(languageWork(work, in) / 5));
     }
 
-    // The rank term goes to a Bushi, and to a Shugenja or Gakusho of caste Eta or Marchand; the
-    // bonus of the row's condition comes on top of it.
+    // The rank term goes to a Bushi, and to a Shugenja or Gakusho of a lettered caste (Eta,
+    // Marchand); the bonus of the row's condition comes on top of it.
     void hiraganaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
     {
         const SkillLineInfo& info = kSkillLines[line];
         const std::int64_t base = evaluate(info.formula, in);
         std::int64_t work = base;
-        const bool lettered = in.is(Profession::Shugenja) || in.is(Profession::Gakusho);
-        if (in.is(Profession::Bushi)
-            || (lettered && (in.casteName == kNinjaCaste || in.casteName == kMarchand)))
-            work = base + 10 * in.rankLevel;
+        const HiraganaRank rank = in.professionInfo().hiraganaRank;
+        if (rank == HiraganaRank::Always
+            || (rank == HiraganaRank::LetteredCaste && in.casteInfo().letteredHiragana))
+            work = base + 10 * in.values.rankLevel;
         const bool bonus = holds(info.bonus, in);
         if (bonus)
             work += 5;
         sheet.setScore(line, NumberText(base));
         sheet.setMarker(line, bonus ? markerText(info) : "");
-        sheet.setCsb(line, NumberText(shugenjaLanguage(work, in) / 5));
+        sheet.setCsb(line, NumberText(languageWork(work, in) / 5));
     }
 
     // No bonus and no marker; the CSB carries one point more than Score div 5.
@@ -133,19 +139,6 @@ namespace {
     }
 
 } // namespace
-
-SheetInputs ReadInputs(const CharacterSheet& sheet)
-{
-    SheetInputs in;
-    for (int a = 0; a < kAttributeCount; ++a)
-        in.attributes[a] = sheet.attribute(static_cast<Attribute>(a));
-    in.profession = sheet.profession();
-    in.casteName = sheet.values.casteName;
-    in.rankLevel = sheet.values.rankLevel;
-    in.ageValue = sheet.values.ageValue;
-    in.startValue = sheet.values.startValue;
-    return in;
-}
 
 void ComputeNinja(CharacterSheet& sheet, const SheetInputs& in)
 {

@@ -4,39 +4,12 @@
 // written out in skills.cpp.
 #pragma once
 
-#include "sheet.h"
-
-#include <array>
-#include <cstdint>
-#include <string_view>
+#include "compute.h"
 
 namespace feuille {
 
-// Everything the computation reads, taken once at its start. The attributes are the spin values
-// as read (not clamped), widened so that no formula over typed 32-bit values can overflow.
-struct SheetInputs {
-    std::array<std::int64_t, kAttributeCount> attributes {};
-    Profession profession = Profession::None;
-    std::string_view casteName;
-    std::int64_t rankLevel = 0;
-    std::int64_t ageValue = 0;
-    std::int64_t startValue = 1;
-
-    std::int64_t operator[](Attribute a) const { return attributes[static_cast<int>(a)]; }
-    bool is(Profession p) const { return profession == p && p != Profession::None; }
-    std::int64_t attributeSum() const
-    {
-        std::int64_t sum = 0;
-        for (std::int64_t a : attributes)
-            sum += a;
-        return sum;
-    }
-};
-
-// The inputs as the sheet holds them now. The sheet must outlive the result (casteName).
-SheetInputs ReadInputs(const CharacterSheet& sheet);
-
-// The nine lines of "Compétences Ninja" and "Arts Ninja", for a Ninja.
+// The nine lines of the two Ninja groups (Ninja skills and Ninja arts), for a profession with the
+// Ninja edge.
 void ComputeNinja(CharacterSheet& sheet, const SheetInputs& in);
 // The same nine lines for any other profession: back to their start texts, so that no value of
 // an earlier Ninja run stays on the sheet.

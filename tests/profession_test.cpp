@@ -20,7 +20,7 @@ namespace {
         const char* pool;
     };
 
-    std::string professionName(Profession p) { return testing::Identifier(InfoOf(p).caption); }
+    std::string professionName(Profession p) { return testing::Identifier(InfoOf(p).name); }
     void PrintTo(const BaseCase& c, std::ostream* os)
     {
         *os << professionName(c.profession) << " with " << c.karma << " karma points";

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -112,12 +110,12 @@ namespace {
         {
             const int kind = pick(100);
             if (kind < 10) {
-                const auto p = static_cast<Profession>(1 + pick(6));
+                const auto p = static_cast<Profession>(1 + pick(kProfessionCount));
                 action_ = "choose profession " + text(static_cast<int>(p));
                 const Profession before = sheet_.profession();
                 ChooseProfession(sheet_, p);
                 if (sheet_.is(Profession::Ninja) && before != Profession::Ninja
-                    && sheet_.values.casteName != kNinjaCaste)
+                    && sheet_.values.caste != Caste::Eta)
                     fail("Ninja chosen for caste '" + sheet_.values.casteName + "'");
             } else if (kind < 40) {
                 const auto s = static_cast<Spin>(pick(kSpinCount));
@@ -260,30 +258,13 @@ namespace {
 
     TEST(RandomSession, KeepsTheSheetConsistent)
     {
-        if (const char* seed = std::getenv("FEUILLE_SEED")) {
-            const std::string failure
-                = Session(std::strtoull(seed, nullptr, 10)).play(kActionsPerSeed);
-            EXPECT_TRUE(failure.empty()) << failure;
-            return;
-        }
-        if (const char* seconds = std::getenv("FEUILLE_SOAK_SECONDS")) {
-            const auto end
-                = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
-            std::random_device fresh;
-            long seeds = 0;
-            while (std::chrono::steady_clock::now() < end) {
-                const std::uint64_t seed = (std::uint64_t { fresh() } << 32) | fresh();
+        testing::PlaySeeds(
+            [](std::uint64_t seed) {
                 const std::string failure = Session(seed).play(kActionsPerSeed);
-                ASSERT_TRUE(failure.empty()) << failure;
-                ++seeds;
-            }
-            std::printf("soak: %ld seeds of %ld actions\n", seeds, kActionsPerSeed);
-            return;
-        }
-        for (std::uint64_t seed : { 1u, 1997u, 20261231u }) {
-            const std::string failure = Session(seed).play(kActionsPerSeed);
-            EXPECT_TRUE(failure.empty()) << failure;
-        }
+                EXPECT_TRUE(failure.empty()) << failure;
+                return failure.empty();
+            },
+            kActionsPerSeed, "actions");
     }
 
 } // namespace

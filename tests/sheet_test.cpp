@@ -179,14 +179,8 @@ namespace {
         EXPECT_EQ(perGroup[SkillGroup::MagicSchool], 1);
         EXPECT_EQ(perGroup[SkillGroup::Yoga], 1);
 
-        // Markers are numbered in display order over the lines that have one.
-        EXPECT_EQ(MarkerIndex(SkillLineIndex("Atemi Waza")), 0);
-        EXPECT_EQ(MarkerIndex(SkillLineIndex("Yari-nage-Jutsu")), 33);
-        EXPECT_EQ(MarkerIndex(SkillLineIndex("NinJutsu")), -1);
-        EXPECT_EQ(MarkerIndex(SkillLineIndex("Art dramatique")), 34);
-        EXPECT_EQ(MarkerIndex(SkillLineIndex("Pistage")), 67);
-        EXPECT_EQ(MarkerIndex(SkillLineIndex("Katakana")), 68);
-        EXPECT_EQ(MarkerIndex(SkillLineIndex("Karma Gnana ...")), 72);
+        EXPECT_EQ(SkillLineIndex("Atemi Waza"), 0);
+        EXPECT_EQ(SkillLineIndex("Karma Gnana ..."), kSkillLineCount - 1);
         EXPECT_EQ(SkillLineIndex("Nothing"), -1);
     }
 

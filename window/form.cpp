@@ -21,6 +21,7 @@
 using namespace Qt::StringLiterals;
 using feuille::Field;
 using feuille::Spin;
+using feuille::TextRef;
 
 namespace {
 
@@ -131,15 +132,6 @@ void chainTabs(QWidget*& previous, QWidget* next)
 
 } // namespace
 
-QString MarkerName(int markerIndex)
-{
-    // The sheet numbers its markers in two runs: 68 from Label164, then five from Label238.
-    constexpr int kFirstRun = 231 - 164 + 1;
-    return u"Label"_s
-        + QString::number(
-            markerIndex < kFirstRun ? 164 + markerIndex : 238 + markerIndex - kFirstRun);
-}
-
 QString MarkerMeaning(const QString& marker)
 {
     for (const MarkerKind& kind : kMarkerKinds)
@@ -176,7 +168,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         const int caption = build.caption(place.caption, place.panel);
         auto* spin = new SpinEdit(info.lower, info.upper, build.in(place.panel));
         build.captions()->setLabelled(caption, { spin });
-        spin->setObjectName(qs(info.control));
+        spin->setObjectName(qs(place.control));
         spin->setAccessibleName(qs(info.caption));
         spin->setGeometry(place.box);
         build.looks().apply(spin, Look::HeaderValue);
@@ -189,13 +181,13 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
 
     form.professionGroup = new QButtonGroup(content);
     for (const ProfessionPlace& place : kProfessionPlaces) {
-        const feuille::ProfessionInfo& info = feuille::InfoOf(place.profession);
+        const QString name = qs(feuille::InfoOf(place.profession).name);
         auto* radio = new QRadioButton(build.in(Panel::Profession));
-        radio->setObjectName(qs(info.control));
+        radio->setObjectName(qs(place.control));
         build.looks().apply(radio, Look::Plain);
-        radio->setText(qs(info.caption));
         // The blank that opens two captions is the sheet's painting, not part of the name.
-        radio->setAccessibleName(radio->text().trimmed());
+        radio->setText(place.blankBefore ? u' ' + name : name);
+        radio->setAccessibleName(name);
         radio->move(place.at);
         radio->resize(radio->sizeHint());
         form.professionGroup->addButton(radio);
@@ -214,7 +206,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
             = place.caption.text.empty() ? -1 : build.caption(place.caption, place.panel);
         const Look look = place.field == Field::Message ? Look::Message : Look::HeaderValue;
         const Caption* line = place.field == Field::Message ? nullptr : &place.caption;
-        QLineEdit* e = build.edit(place.panel, qs(info.control), qs(info.name),
+        QLineEdit* e = build.edit(place.panel, qs(place.control), qs(info.name),
             sheet.field(place.field), place.value, look, line);
         if (caption >= 0)
             build.captions()->setLabelled(caption, { e });
@@ -239,10 +231,12 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
             build.caption({ feuille::GroupHeader(c.group), c.header->x(), c.header->y(), false,
                               Look::GroupHeader },
                 panel);
+        build.caption({ feuille::kScoreHeading, c.scoreX, c.firstRowY - kLineHeight, false,
+                          Look::ColumnHeader },
+            panel);
         build.caption(
-            { "Score", c.scoreX, c.firstRowY - kLineHeight, false, Look::ColumnHeader }, panel);
-        build.caption(
-            { "CSB", c.csbX, c.firstRowY - kLineHeight, false, Look::ColumnHeader }, panel);
+            { feuille::kCsbHeading, c.csbX, c.firstRowY - kLineHeight, false, Look::ColumnHeader },
+            panel);
     }
     std::array<int, kSkillColumns.size()> rowsUsed {};
     for (int i = 0; i < feuille::kSkillLineCount; ++i) {
@@ -255,22 +249,21 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
         const Caption lineCaption { line.caption, c.captionX, y, false, c.look };
         const int captionIndex = build.caption(lineCaption, panel);
 
-        const QString number = QString::number(i + 1);
-        const QString scoreName
-            = line.scoreControl.empty() ? u"Score"_s + number : qs(line.scoreControl);
-        const QString csbName = line.csbControl.empty() ? u"CSB"_s + number : qs(line.csbControl);
-        form.scores[i] = build.edit(panel, scoreName, caption + u" Score"_s, sheet.score(i),
+        const auto index = static_cast<std::uint8_t>(i);
+        form.scores[i] = build.edit(panel, ControlName({ TextRef::Kind::Score, index }),
+            caption + u' ' + qs(feuille::kScoreHeading), sheet.score(i),
             { { c.scoreX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
         chainTabs(lastTab, form.scores[i]);
-        form.csbs[i] = build.edit(panel, csbName, caption + u" CSB"_s, sheet.csb(i),
-            { { c.csbX, y }, kSkillBox }, Look::SkillValue, &lineCaption);
+        form.csbs[i] = build.edit(panel, ControlName({ TextRef::Kind::Csb, index }),
+            caption + u' ' + qs(feuille::kCsbHeading), sheet.csb(i), { { c.csbX, y }, kSkillBox },
+            Look::SkillValue, &lineCaption);
         chainTabs(lastTab, form.csbs[i]);
         build.captions()->setLabelled(captionIndex, { form.scores[i], form.csbs[i] });
 
         if (c.markerX != kNoMarker) {
             QLabel* marker = build.marker(
                 panel, QString::fromStdString(sheet.marker(i)), { { c.markerX, y }, kMarkerBox });
-            marker->setObjectName(MarkerName(feuille::MarkerIndex(i)));
+            marker->setObjectName(ControlName({ TextRef::Kind::Marker, index }));
             marker->setAccessibleDescription(caption + u" marqueur"_s);
             form.markers[i] = marker;
         }

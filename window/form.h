@@ -22,11 +22,11 @@ class QRadioButton;
 class QWidget;
 class SpinEdit;
 
-// Control names: the sheet's own names where it has them (SpinEdit1..7, RadioButton1..6,
-// Button1, Button3, the Edit numbers of the record's fields and of the Ninja lines, the markers
-// Label164..Label231 then Label238..Label242 in display order). Skill lines without a fixed
-// name are Score<n> and CSB<n>, n the line's display index counted from 1 (KenJutsu is Score13
-// and CSB13); the pictures are Image1 (the framed one) to Image4.
+// Control names (layout.h): the sheet's own names where it has them (SpinEdit1..7,
+// RadioButton1..6, Button1, Button3, the Edit numbers of the record's fields and of the Ninja
+// lines, the markers Label164..Label231 then Label238..Label242 in display order). Skill lines
+// without a fixed name are Score<n> and CSB<n>, n the line's display index counted from 1
+// (KenJutsu is Score13 and CSB13); the pictures are Image1 (the framed one) to Image4.
 struct FormPlaces;
 struct ValueLines;
 
@@ -59,9 +59,6 @@ struct Form {
 
 // Fills `content` with the sheet's controls, in tab order, showing the record's texts.
 Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet);
-
-// The objectName of a marker label, from the marker's position among the 73 markers.
-QString MarkerName(int markerIndex);
 
 // What a marker's text says of its skill line, in the legend's words; empty for no marker.
 QString MarkerMeaning(const QString& marker);

@@ -1,7 +1,7 @@
 // The sheet's layout, in pixels of the content at 100 %: where every caption, value box, spin
 // box, button and picture stands, the captions' texts and looks, and the columns of the skill
-// groups. form.cpp builds the controls from these tables; the controls' names, accessible names
-// and start texts come from the core's tables.
+// groups, and the controls' names. form.cpp builds the controls from these tables; the captions,
+// accessible names and start texts are the core's (kFields, kSpins, kProfessions, the catalogue).
 #pragma once
 
 #include "looks.h"
@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <cstddef>
@@ -66,6 +67,7 @@ struct Caption {
 
 struct FieldPlace {
     feuille::Field field;
+    std::string_view control; // its objectName
     Panel panel;
     Caption caption; // a Jdp box's has no text: it is the line of its row's attribute caption
     QRect value;
@@ -73,6 +75,7 @@ struct FieldPlace {
 
 struct SpinPlace {
     feuille::Spin spin;
+    std::string_view control;
     Panel panel;
     Caption caption;
     QRect box;
@@ -80,7 +83,9 @@ struct SpinPlace {
 
 struct ProfessionPlace {
     feuille::Profession profession;
+    std::string_view control;
     QPoint at;
+    bool blankBefore = false; // the caption starts with a blank, as the sheet paints it
 };
 
 struct PicturePlace {
@@ -114,7 +119,7 @@ extern const std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces;
 // Karma.
 extern const std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces;
 // The profession buttons, two rows in the top-left corner, in tab order, one place per
-// profession; their names and captions are the core's (kProfessions).
+// profession; their captions are the professions' names (kProfessions).
 extern const std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces;
 // The markers a skill line may show: the legend's line for each, and what it says of the line.
 struct MarkerKind {
@@ -140,3 +145,9 @@ extern const std::array<SkillColumn, 13> kSkillColumns;
 
 // The row of kSkillColumns that shows a skill line.
 std::size_t ColumnIndex(const feuille::SkillLineInfo& line);
+
+// The objectName of the control that shows a text of the record, which tests and assistive tools
+// find it by: the sheet's own name where it has one (the fields' and spins' of their places, the
+// Ninja lines' boxes and the markers' labels), otherwise Score<n>, CSB<n> and Marqueur<n>, n the
+// skill line's display index from 1.
+QString ControlName(feuille::TextRef which);

@@ -17,12 +17,12 @@ enum class Look {
     FineArtsCaption,
     PracticalCaption, // practical arts, languages, magic school, yogas
     GroupHeader,
-    ColumnHeader, // "Score" / "CSB"
+    ColumnHeader, // the Score and CSB columns' headings
     Marker,
     HeaderCaption, // caste, age, rank, honour and status captions
     Statut,
     Total,
-    BlockHeader, // "Attributs", "Permanent", "Jdp"
+    BlockHeader, // the attribute block's headings
     Legend,
     Plain, // the date line, the profession buttons
     HeaderValue, // value boxes of the header and attribute block

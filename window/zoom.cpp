@@ -50,8 +50,8 @@ void PlaceText(const ValueLine& line, qreal zoom)
         shift, contents.bottom() + 1 - QFontMetrics(line.edit->font()).height() - lineTop);
     shift = std::max(shift, box.top() - lineTop);
     // Nor may the letters rise into the frame: a face whose ascent leaves less room above its
-    // tallest letters than the sheet's faces (the accents of "Samouraï", "Inférieur") sets its line
-    // lower.
+    // tallest letters than the sheet's faces (the accents of the caste's and the rank's texts) sets
+    // its line lower.
     static const QString kTallest = u"SamouraïInférieur(Ninja?)D10"_s;
     const qreal inkAbove = -metrics.tightBoundingRect(kTallest).top();
     shift = std::max(shift, qCeil(contents.top() - lineTop - metrics.ascent() + inkAbove));

@@ -8,6 +8,7 @@
 #include "compute.h"
 #include "feuille.h"
 #include "form.h"
+#include "layout.h"
 #include "profession.h"
 #include "utf8.h"
 
@@ -85,7 +86,8 @@ public:
     void setCharacter(int c)
     {
         for (int a = 0; a < kAttributeCount; ++a)
-            type(qs(kSpins[a].control), QString::number(kCharacters[c][a]));
+            type(ControlName({ TextRef::Kind::Spin, static_cast<std::uint8_t>(a) }),
+                QString::number(kCharacters[c][a]));
         QApplication::processEvents();
     }
 
@@ -129,27 +131,10 @@ private:
             shadow_.writeSpin(static_cast<Spin>(a), kCharacters[c][a]);
     }
 
+    // The computation writes no spin value: a spin's control is none of the writes.
     QWidget* control(TextRef ref) const
     {
-        switch (ref.kind) {
-        case TextRef::Kind::Field:
-            return find<QWidget>(qs(kFields[ref.index].control));
-        case TextRef::Kind::Score: {
-            const SkillLineInfo& l = kSkillLines[ref.index];
-            return find<QWidget>(
-                l.scoreControl.empty() ? u"Score%1"_s.arg(ref.index + 1) : qs(l.scoreControl));
-        }
-        case TextRef::Kind::Csb: {
-            const SkillLineInfo& l = kSkillLines[ref.index];
-            return find<QWidget>(
-                l.csbControl.empty() ? u"CSB%1"_s.arg(ref.index + 1) : qs(l.csbControl));
-        }
-        case TextRef::Kind::Marker:
-            return find<QWidget>(MarkerName(MarkerIndex(ref.index)));
-        case TextRef::Kind::Spin:
-            break;
-        }
-        return nullptr; // the computation writes no spin value
+        return ref.kind == TextRef::Kind::Spin ? nullptr : find<QWidget>(ControlName(ref));
     }
 
     TFeuille window_;

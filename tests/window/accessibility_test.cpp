@@ -4,7 +4,7 @@
 #include "feuille.h"
 
 #include "control_names.h"
-#include "window_testing.h"
+#include "sheet_test_case.h"
 
 #include "caste.h"
 #include "profession.h"
@@ -40,13 +40,10 @@ protected:
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public SheetTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void textsSetFromOutside_data();
     void textsSetFromOutside();
     void totalSetFromOutsideIsComputed();
@@ -56,49 +53,15 @@ private slots:
     void sameSentenceIsAnnouncedAgain();
 
 private:
-    QWidget* control(const QString& name) const;
     QAccessibleInterface* accessible(const QString& name) const;
-    QString shown(const QString& name) const;
     QString announced() const;
     void play(const QStringList& steps);
     void settle();
-
-    TFeuille* window_ = nullptr;
-    FixedDraw* random_ = nullptr;
 };
-
-void AccessibilityTest::init()
-{
-    auto random = std::make_unique<FixedDraw>(kRoll, kAge);
-    random_ = random.get();
-    window_ = ShowSheet(std::move(random));
-    QVERIFY(window_);
-}
-
-void AccessibilityTest::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
-
-QWidget* AccessibilityTest::control(const QString& name) const
-{
-    return ControlNamed(window_, name);
-}
 
 QAccessibleInterface* AccessibilityTest::accessible(const QString& name) const
 {
     return QAccessible::queryAccessibleInterface(control(name));
-}
-
-QString AccessibilityTest::shown(const QString& name) const
-{
-    QWidget* w = control(name);
-    if (auto* radio = qobject_cast<QRadioButton*>(w))
-        return radio->isChecked() ? u"checked"_s : u"unchecked"_s;
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
-        return spin->text();
-    return static_cast<QLineEdit*>(w)->text();
 }
 
 // What the notification object last told screen readers.
@@ -191,9 +154,9 @@ void AccessibilityTest::textsSetFromOutside()
     }
     // The record holds what the controls show.
     for (int s = 0; s < kSpinCount; ++s)
-        QCOMPARE(shown(qs(kSpins[s].control)), qs(window_->sheet().spinText(static_cast<Spin>(s))));
+        QCOMPARE(shown(spinName(s)), qs(window_->sheet().spinText(static_cast<Spin>(s))));
     for (int f = 0; f < kFieldCount; ++f)
-        QCOMPARE(shown(qs(kFields[f].control)), qs(window_->sheet().field(static_cast<Field>(f))));
+        QCOMPARE(shown(fieldName(f)), qs(window_->sheet().field(static_cast<Field>(f))));
 }
 
 // The computation reads TOTAL back: a text set from outside is what it finds.
@@ -209,8 +172,9 @@ void AccessibilityTest::totalSetFromOutsideIsComputed()
 void AccessibilityTest::valueInterface()
 {
     for (const SpinInfo& s : kSpins) {
-        QAccessibleValueInterface* v = accessible(qs(s.control))->valueInterface();
-        QVERIFY2(v, s.control.data());
+        const QString name = spinName(static_cast<int>(s.spin));
+        QAccessibleValueInterface* v = accessible(name)->valueInterface();
+        QVERIFY2(v, qPrintable(name));
         QCOMPARE(v->currentValue(), QVariant(0));
         QCOMPARE(v->minimumValue(), QVariant(s.lower));
         QCOMPARE(v->maximumValue(), QVariant(s.upper));

@@ -2,9 +2,10 @@
 // pressed from every control of the window, with the focus and selections checked afterwards.
 #include "feuille.h"
 
-#include "window_testing.h"
+#include "sheet_test_case.h"
 
 #include "caste.h"
+#include "profession.h"
 #include "sheet_text.h"
 #include "worked_bushi.h"
 
@@ -18,23 +19,16 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using feuille::testing::ControlNamed;
-using feuille::testing::ShowSheet;
 namespace worked = feuille::testing::worked;
 
 namespace {
-
-struct WorkedDraw final : feuille::RandomSource {
-    void seedFromTimeOfDay() override { }
-    int random(int n) override { return n == 100 ? worked::kCasteRoll - 1 : worked::kAge - 16; }
-};
 
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
 // What the user sees of a control, to tell that the key left it alone.
-QString shown(QWidget* w)
+QString showing(QWidget* w)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
@@ -53,12 +47,17 @@ QLineEdit* editOf(QWidget* w)
 
 } // namespace
 
-class ClipboardTest : public QObject {
+class ClipboardTest : public feuille::testing::SheetTestCase {
     Q_OBJECT
+
+public:
+    ClipboardTest()
+        : SheetTestCase(worked::kCasteRoll, worked::kAge)
+    {
+    }
 
 private slots:
     void init();
-    void cleanup();
 
     void copiesTheWorkedBushi();
     void keepsFocusAndSelection_data();
@@ -68,30 +67,18 @@ private slots:
     void saidInTheAccessibleDescription();
 
 private:
-    QWidget* control(const QString& name) const;
     void type(const QString& name, const QString& text);
     QString expected() const
     {
         return QString::fromStdString(feuille::SheetText(window_->sheet()));
     }
-
-    TFeuille* window_ = nullptr;
 };
 
 void ClipboardTest::init()
 {
-    window_ = ShowSheet(std::make_unique<WorkedDraw>());
-    QVERIFY(window_);
+    SheetTestCase::init();
     QGuiApplication::clipboard()->clear();
 }
-
-void ClipboardTest::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
-
-QWidget* ClipboardTest::control(const QString& name) const { return ControlNamed(window_, name); }
 
 // Tabs into the box, which selects its text, and types over it.
 // The error box, over the sheet, takes the key too; the box stays open.
@@ -193,17 +180,18 @@ void ClipboardTest::worksFromEveryControl()
         QVERIFY2(!override.isAccepted(), qPrintable(name + u" takes Ctrl+Shift+C"_s));
 
         QGuiApplication::clipboard()->clear();
-        const QString before = shown(w);
+        const QString before = showing(w);
         const std::string record = feuille::SheetText(window_->sheet());
         QTest::keyClick(w, Qt::Key_C, kCtrlShift);
         QVERIFY2(clipboardText() == QString::fromStdString(record), qPrintable(name));
-        QCOMPARE(shown(w), before);
+        QCOMPARE(showing(w), before);
         QCOMPARE(feuille::SheetText(window_->sheet()), record);
         QCOMPARE(QApplication::focusWidget(), w);
     }
     // The buttons, the spin boxes, the profession buttons and every field and skill box.
     QCOMPARE(controls,
-        2 + feuille::kSpinCount + 6 + feuille::kFieldCount + 2 * feuille::kSkillLineCount);
+        2 + feuille::kSpinCount + feuille::kProfessionCount + feuille::kFieldCount
+            + 2 * feuille::kSkillLineCount);
 }
 
 void ClipboardTest::saidInTheAccessibleDescription()

@@ -1,44 +1,55 @@
-// The naming scheme of the window's controls, written out again here on purpose: the tests find
-// the controls by these names, so a renamed control fails them.
+// The names the tests find the window's controls by. The texts' controls are named by the window
+// (ControlName); window_test's sheetsOwnNames writes the names the sheet gave them out again by
+// hand, so that a renamed control fails there. The profession buttons are written out here.
 #pragma once
 
 #include "catalogue.h"
+#include "layout.h"
+#include "profession.h"
 #include "sheet.h"
 #include "utf8.h"
 
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
 namespace feuille::testing {
 
-// Skill lines: the sheet's own names where it has them, Score<n>/CSB<n> by display index otherwise.
+inline QString spinName(int spin)
+{
+    return ControlName({ TextRef::Kind::Spin, static_cast<std::uint8_t>(spin) });
+}
+inline QString fieldName(int field)
+{
+    return ControlName({ TextRef::Kind::Field, static_cast<std::uint8_t>(field) });
+}
+// Skill lines by display index.
 inline QString scoreName(int line)
 {
-    const SkillLineInfo& l = kSkillLines[line];
-    return l.scoreControl.empty() ? QStringLiteral("Score%1").arg(line + 1) : qs(l.scoreControl);
+    return ControlName({ TextRef::Kind::Score, static_cast<std::uint8_t>(line) });
 }
 inline QString csbName(int line)
 {
-    const SkillLineInfo& l = kSkillLines[line];
-    return l.csbControl.empty() ? QStringLiteral("CSB%1").arg(line + 1) : qs(l.csbControl);
+    return ControlName({ TextRef::Kind::Csb, static_cast<std::uint8_t>(line) });
 }
-// The markers are numbered in two runs: 68 from Label164, then five from Label238.
-inline QString markerName(int marker)
+// The marker of a line that has one.
+inline QString markerName(int line)
 {
-    return QStringLiteral("Label%1").arg(marker < 68 ? 164 + marker : 238 + marker - 68);
+    return ControlName({ TextRef::Kind::Marker, static_cast<std::uint8_t>(line) });
 }
 
 // Each profession's radio button.
-inline constexpr std::array<std::pair<Profession, std::string_view>, 6> kProfessionButtons { {
+inline constexpr auto kProfessionButtons = std::to_array<std::pair<Profession, std::string_view>>({
     { Profession::Bushi, "RadioButton1" },
     { Profession::Shugenja, "RadioButton2" },
     { Profession::Yakuza, "RadioButton3" },
     { Profession::Gakusho, "RadioButton4" },
     { Profession::Budoka, "RadioButton5" },
     { Profession::Ninja, "RadioButton6" },
-} };
+});
+static_assert(kProfessionButtons.size() == kProfessionCount, "a button for every profession");
 
 } // namespace feuille::testing

@@ -10,7 +10,7 @@
 #include "spinedit.h"
 
 #include "control_names.h"
-#include "window_testing.h"
+#include "sheet_test_case.h"
 
 #include "attributes.h"
 #include "caste.h"
@@ -43,22 +43,7 @@ namespace {
 
 // ---- Every text the rules can write, by control name. ----
 
-QString controlOf(TextRef which)
-{
-    switch (which.kind) {
-    case TextRef::Kind::Field:
-        return qs(kFields[which.index].control);
-    case TextRef::Kind::Spin:
-        return qs(kSpins[which.index].control);
-    case TextRef::Kind::Score:
-        return scoreName(which.index);
-    case TextRef::Kind::Csb:
-        return csbName(which.index);
-    case TextRef::Kind::Marker:
-        break;
-    }
-    return markerName(MarkerIndex(which.index));
-}
+QString controlOf(TextRef which) { return ControlName(which); }
 
 struct Recorder final : SheetListener {
     std::map<QString, std::set<QString>> texts;
@@ -141,7 +126,7 @@ std::map<QString, std::set<QString>> ruleTexts()
     Recorder recorder;
     const CharacterSheet start(SpinChange);
     for (int f = 0; f < kFieldCount; ++f)
-        recorder.texts[qs(kFields[f].control)].insert(
+        recorder.texts[fieldName(f)].insert(
             QString::fromStdString(start.field(static_cast<Field>(f))));
 
     const std::vector<Attributes> characters = extremeCharacters();
@@ -238,13 +223,11 @@ bool showsWhole(QLineEdit* e, const QString& text)
 
 } // namespace
 
-class LooksTest : public QObject {
+class LooksTest : public SheetTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void fontHeights_data();
     void fontHeights();
@@ -267,7 +250,6 @@ private:
     QString nameOf(const QLineEdit* e) const;
 
     std::map<QString, std::set<QString>> ruleTexts_;
-    TFeuille* window_ = nullptr;
 };
 
 void LooksTest::initTestCase()
@@ -292,18 +274,6 @@ void LooksTest::initTestCase()
     };
     for (const auto& [box, text] : known)
         QVERIFY2(ruleTexts_[box].contains(text), qPrintable(box + u' ' + text));
-}
-
-void LooksTest::init()
-{
-    window_ = ShowSheet(std::make_unique<FixedDraw>(kRoll, kAge));
-    QVERIFY(window_);
-}
-
-void LooksTest::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
 }
 
 void LooksTest::zoomData()

@@ -7,7 +7,7 @@
 #include "captions.h"
 #include "control_names.h"
 #include "groups.h"
-#include "window_testing.h"
+#include "sheet_test_case.h"
 
 #include "caste.h"
 
@@ -53,13 +53,10 @@ void forEachDescendant(QAccessibleInterface* a, const std::function<void(QAccess
 
 } // namespace
 
-class ReadingTest : public QObject {
+class ReadingTest : public SheetTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void valuesReadWhole();
     void windowIsAFrame();
     void controlsInTheirGroups_data();
@@ -72,7 +69,6 @@ private slots:
     void professionNames();
 
 private:
-    QWidget* control(const QString& name) const { return ControlNamed(window_, name); }
     QString description(const QString& name) const
     {
         return accessibleOf(control(name))->text(QAccessible::Description);
@@ -80,24 +76,7 @@ private:
     void type(const QString& spin, const QString& text);
     // A Bushi of caste Samouraï with 10 karma points, FORCE 20 and the rest at 0, computed.
     void makeBushi();
-
-    TFeuille* window_ = nullptr;
-    FixedDraw* random_ = nullptr;
 };
-
-void ReadingTest::init()
-{
-    auto random = std::make_unique<FixedDraw>(kRoll, kAge);
-    random_ = random.get();
-    window_ = ShowSheet(std::move(random));
-    QVERIFY(window_);
-}
-
-void ReadingTest::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
 
 void ReadingTest::type(const QString& spin, const QString& text)
 {
@@ -175,7 +154,7 @@ void ReadingTest::controlsInTheirGroups_data()
         row(scoreName(i), qs(GroupHeader(line.group)));
         row(csbName(i), qs(GroupHeader(line.group)));
     }
-    row(markerName(MarkerIndex(SkillLineIndex("KenJutsu"))), u"Bugeï"_s);
+    row(markerName(SkillLineIndex("KenJutsu")), u"Bugeï"_s);
 }
 
 void ReadingTest::controlsInTheirGroups()
@@ -295,7 +274,7 @@ void ReadingTest::pointsLeft()
 {
     const auto left = [this](const QString& expected) {
         for (int a = 0; a < kAttributeCount; ++a)
-            QCOMPARE(description(qs(kSpins[a].control)), expected);
+            QCOMPARE(description(spinName(a)), expected);
     };
     left(u"Points restants : 0"_s);
     type(u"SpinEdit7"_s, u"10"_s);

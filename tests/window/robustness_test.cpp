@@ -3,7 +3,7 @@
 // the fonts it depends on, and the arrow keys after a refused Ninja.
 #include "feuille.h"
 
-#include "window_testing.h"
+#include "sheet_test_case.h"
 
 #include "caste.h"
 #include "looks.h"
@@ -25,10 +25,8 @@ using namespace Qt::StringLiterals;
 using feuille::FixedDraw;
 using feuille::testing::BoxSentence;
 using feuille::testing::ClickIntoErrorBox;
-using feuille::testing::ControlNamed;
 using feuille::testing::kAge;
 using feuille::testing::kRoll;
-using feuille::testing::ShowSheet;
 
 namespace {
 
@@ -43,13 +41,10 @@ QList<QMessageBox*> openBoxes()
 
 } // namespace
 
-class RobustnessTest : public QObject {
+class RobustnessTest : public feuille::testing::SheetTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void pressesWhileTheBoxIsOpen();
     void boxShowsPlainText_data();
     void boxShowsPlainText();
@@ -61,7 +56,6 @@ private slots:
     void arrowKeysAfterARefusedNinja();
 
 private:
-    QWidget* control(const QString& name) const;
     QString text(const QString& name) const
     {
         return static_cast<QLineEdit*>(control(name))->text();
@@ -69,26 +63,7 @@ private:
     // Puts `total` into TOTAL as a user would (pasted) and clicks compute; `inBox` runs while the
     // error box is open, which then is closed. False if no box came.
     bool computeWithTotal(const QString& total, const std::function<void(QMessageBox*)>& inBox);
-
-    TFeuille* window_ = nullptr;
-    FixedDraw* random_ = nullptr;
 };
-
-void RobustnessTest::init()
-{
-    auto random = std::make_unique<FixedDraw>(kRoll, kAge);
-    random_ = random.get();
-    window_ = ShowSheet(std::move(random));
-    QVERIFY(window_);
-}
-
-void RobustnessTest::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
-
-QWidget* RobustnessTest::control(const QString& name) const { return ControlNamed(window_, name); }
 
 bool RobustnessTest::computeWithTotal(
     const QString& total, const std::function<void(QMessageBox*)>& inBox)

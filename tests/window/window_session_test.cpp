@@ -26,8 +26,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-#include <cstdlib>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -142,20 +140,19 @@ private:
         clickable_.clear();
         radios_.clear();
         for (int s = 0; s < kSpinCount; ++s) {
-            auto* spin = static_cast<QAbstractSpinBox*>(find(qs(kSpins[s].control)));
+            auto* spin = static_cast<QAbstractSpinBox*>(find(spinName(s)));
             spins_ << spin;
             texts_.push_back({ spin, { TextRef::Kind::Spin, static_cast<std::uint8_t>(s) } });
         }
         for (int f = 0; f < kFieldCount; ++f)
-            texts_.push_back({ find(qs(kFields[f].control)),
-                { TextRef::Kind::Field, static_cast<std::uint8_t>(f) } });
+            texts_.push_back(
+                { find(fieldName(f)), { TextRef::Kind::Field, static_cast<std::uint8_t>(f) } });
         for (int i = 0; i < kSkillLineCount; ++i) {
             const auto line = static_cast<std::uint8_t>(i);
             texts_.push_back({ find(scoreName(i)), { TextRef::Kind::Score, line } });
             texts_.push_back({ find(csbName(i)), { TextRef::Kind::Csb, line } });
-            if (MarkerIndex(i) >= 0)
-                texts_.push_back(
-                    { find(markerName(MarkerIndex(i))), { TextRef::Kind::Marker, line } });
+            if (kSkillLines[i].marker != 0)
+                texts_.push_back({ find(markerName(i)), { TextRef::Kind::Marker, line } });
         }
         for (const auto& [profession, name] : kProfessionButtons)
             radios_.push_back({ static_cast<QRadioButton*>(find(qs(name))), profession });
@@ -670,27 +667,12 @@ private slots:
             qInfo("  %ld events, %d windows, %d error boxes", session.played(), session.windows(),
                 session.boxesOpened());
         };
-        if (const char* seed = std::getenv("FEUILLE_SEED")) {
-            run(std::strtoull(seed, nullptr, 10));
-            return;
-        }
-        if (const char* seconds = std::getenv("FEUILLE_SOAK_SECONDS")) {
-            const auto end
-                = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
-            std::random_device fresh;
-            long seeds = 0;
-            while (std::chrono::steady_clock::now() < end && !QTest::currentTestFailed()) {
-                run((std::uint64_t { fresh() } << 32) | fresh());
-                ++seeds;
-            }
-            qInfo("soak: %ld seeds of %ld events", seeds, kEventsPerSeed);
-            return;
-        }
-        for (const std::uint64_t seed : { 1u, 1997u, 20261231u }) {
-            run(seed);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        PlaySeeds(
+            [&](std::uint64_t seed) {
+                run(seed);
+                return !QTest::currentTestFailed();
+            },
+            kEventsPerSeed, "events");
     }
 };
 

@@ -3,7 +3,7 @@
 #include "feuille.h"
 
 #include "control_names.h"
-#include "window_testing.h"
+#include "sheet_test_case.h"
 
 #include "attributes.h"
 #include "caste.h"
@@ -35,14 +35,12 @@ const QString kNinjaRefusal = qs(kNinjaRefused);
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public SheetTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startState();
+    void sheetsOwnNames();
     void tabOrder();
     void userActions_data();
     void userActions();
@@ -60,47 +58,11 @@ private slots:
     void zoomBackTo100();
 
 private:
-    QWidget* control(const QString& name) const;
-    QString shown(const QString& name) const;
     void play(const QStringList& steps);
     void checkShown(const QStringList& expected);
     QStringList everyText() const;
     void wheel(QWidget* over, int angle, Qt::KeyboardModifiers modifiers);
-
-    TFeuille* window_ = nullptr;
-    FixedDraw* random_ = nullptr; // owned by the window
 };
-
-void WindowTest::init()
-{
-    auto random = std::make_unique<FixedDraw>(kRoll, kAge);
-    random_ = random.get();
-    window_ = ShowSheet(std::move(random));
-    QVERIFY(window_);
-}
-
-void WindowTest::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
-
-QWidget* WindowTest::control(const QString& name) const { return ControlNamed(window_, name); }
-
-// What a control shows: its text, or "checked"/"unchecked" for a radio button.
-QString WindowTest::shown(const QString& name) const
-{
-    QWidget* w = control(name);
-    if (auto* radio = qobject_cast<QRadioButton*>(w))
-        return radio->isChecked() ? u"checked"_s : u"unchecked"_s;
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
-        return spin->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return {};
-}
 
 // A little script of user actions, one per entry:
 //   "click NAME", "type NAME TEXT" (tab into the control, which selects its text, then type),
@@ -184,12 +146,14 @@ void WindowTest::startState()
     };
 
     for (const SpinInfo& s : kSpins) {
-        QCOMPARE(shown(qs(s.control)), u"0"_s);
-        QCOMPARE(accessibleName(control(qs(s.control))), qs(s.caption));
+        const QString name = spinName(static_cast<int>(s.spin));
+        QCOMPARE(shown(name), u"0"_s);
+        QCOMPARE(accessibleName(control(name)), qs(s.caption));
     }
     for (const FieldInfo& f : kFields) {
-        QCOMPARE(shown(qs(f.control)), qs(f.startText));
-        QCOMPARE(accessibleName(control(qs(f.control))), qs(f.name));
+        const QString name = fieldName(static_cast<int>(f.field));
+        QCOMPARE(shown(name), qs(f.startText));
+        QCOMPARE(accessibleName(control(name)), qs(f.name));
     }
     QCOMPARE(
         shown(u"Edit194"_s), u"Répartissez vos points dans les attributs (Force, Agilité, ...)"_s);
@@ -208,7 +172,7 @@ void WindowTest::startState()
         u"Tirer la caste ainsi que l'âge ?"_s);
 
     // Skill lines: the sheet's names where it has them, Score<n>/CSB<n> by display index
-    // otherwise; the markers numbered in two runs.
+    // otherwise (sheetsOwnNames writes them out).
     int markers = 0;
     for (int i = 0; i < kSkillLineCount; ++i) {
         const SkillLineInfo& line = kSkillLines[i];
@@ -218,9 +182,10 @@ void WindowTest::startState()
         QCOMPARE(shown(csb), u"0"_s);
         QCOMPARE(accessibleName(control(score)), qs(line.caption) + u" Score"_s);
         QCOMPARE(accessibleName(control(csb)), qs(line.caption) + u" CSB"_s);
-        if (MarkerIndex(i) < 0)
+        if (line.marker == 0)
             continue;
-        const QString marker = markerName(markers++);
+        ++markers;
+        const QString marker = markerName(i);
         QCOMPARE(shown(marker), u"-"_s);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control(marker));
         QCOMPARE(a->text(QAccessible::Name), u"-"_s);
@@ -230,6 +195,34 @@ void WindowTest::startState()
     QCOMPARE(shown(u"Label176"_s), u"-"_s); // KenJutsu, the 13th marker
     QCOMPARE(control(u"Label176"_s)->accessibleDescription(), u"KenJutsu marqueur"_s);
     QCOMPARE(control(u"Label242"_s)->accessibleDescription(), u"Karma Gnana ... marqueur"_s);
+}
+
+// The names the sheet gave the controls of its skill lines, written out: the Ninja lines' boxes,
+// and the markers, Label164 to Label231 then Label238 to Label242 down the marked lines in
+// display order. A line the sheet did not have would take no Label, and leaves the others theirs.
+void WindowTest::sheetsOwnNames()
+{
+    const QStringList ninja { u"NinJutsu Edit163 Edit172"_s, u"NawanukeJutsu Edit164 Edit173"_s,
+        u"Meurtre Silenc. Edit165 Edit174"_s, u"Garrot Edit166 Edit175"_s,
+        u"Fuki-Buri-Jutsu Edit167 Edit176"_s, u"Yogen Edit169 Edit178"_s,
+        u"Langage clan Edit168 Edit177"_s, u"Kuji-Kuri Edit170 Edit179"_s,
+        u"Hensu-Jutsu Edit171 Edit180"_s };
+    QStringList named;
+    for (SkillGroup g : { SkillGroup::NinjaSkills, SkillGroup::NinjaArts })
+        for (int i = GroupLines(g).begin; i < GroupLines(g).end; ++i)
+            named << qs(kSkillLines[i].caption) + u' ' + scoreName(i) + u' ' + csbName(i);
+    QCOMPARE(named, ninja);
+
+    int next = 164;
+    for (int i = 0; i < kSkillLineCount; ++i) {
+        if (kSkillLines[i].marker == 0 || !markerName(i).startsWith(u"Label"_s))
+            continue;
+        QCOMPARE(markerName(i), u"Label%1"_s.arg(next));
+        QCOMPARE(control(markerName(i))->accessibleDescription(),
+            qs(kSkillLines[i].caption) + u" marqueur"_s);
+        next = next == 231 ? 238 : next + 1;
+    }
+    QCOMPARE(next, 243);
 }
 
 void WindowTest::tabOrder()
@@ -307,7 +300,7 @@ void WindowTest::userActions_data()
         << QStringList { u"RadioButton2=checked"_s, u"RadioButton1=unchecked"_s, u"Edit2=80"_s };
 
     for (int s = 0; s < kAttributeCount; ++s) {
-        const QString name = qs(kSpins[s].control);
+        const QString name = spinName(s);
         QTest::newRow(qPrintable(name + u' ' + qs(kSpins[s].caption) + u": TOTAL"_s))
             << 12
             << QStringList { u"click RadioButton5"_s, u"type SpinEdit6 3"_s,
@@ -494,16 +487,16 @@ void WindowTest::keyboardOnly()
     checkShown({ u"Edit2=105"_s, u"Edit183=105"_s, u"Score13=57"_s, u"CSB13=13"_s, u"Label176=+"_s,
         u"Label240=*"_s, u"Edit22=D6"_s, u"Edit3=+1"_s, u"Edit194="_s + qs(kStartMessage) });
     for (int s = 0; s < kSpinCount; ++s)
-        QCOMPARE(shown(qs(kSpins[s].control)),
-            QString::fromStdString(expected.spinText(static_cast<Spin>(s))));
+        QCOMPARE(
+            shown(spinName(s)), QString::fromStdString(expected.spinText(static_cast<Spin>(s))));
     for (int f = 0; f < kFieldCount; ++f)
-        QCOMPARE(shown(qs(kFields[f].control)),
-            QString::fromStdString(expected.field(static_cast<Field>(f))));
+        QCOMPARE(
+            shown(fieldName(f)), QString::fromStdString(expected.field(static_cast<Field>(f))));
     for (int i = 0; i < kSkillLineCount; ++i) {
         QCOMPARE(shown(scoreName(i)), QString::fromStdString(expected.score(i)));
         QCOMPARE(shown(csbName(i)), QString::fromStdString(expected.csb(i)));
-        if (MarkerIndex(i) >= 0)
-            QCOMPARE(shown(markerName(MarkerIndex(i))), QString::fromStdString(expected.marker(i)));
+        if (kSkillLines[i].marker != 0)
+            QCOMPARE(shown(markerName(i)), QString::fromStdString(expected.marker(i)));
     }
 }
 
