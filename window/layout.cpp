@@ -15,11 +15,12 @@ namespace {
 
 struct PanelInfo {
     Panel panel;
-    std::string_view name; // empty for the skill groups, named by their headers
+    std::string_view name;
 };
 
-// The names of the blocks that have no header of their own say what the block holds.
-constexpr std::array<PanelInfo, kPanelCount> kPanels { {
+// The blocks' names; those that have no header of their own say what the block holds. The skill
+// groups' panels are named by their headers.
+constexpr std::array<PanelInfo, kBlockCount> kBlocks { {
     { Panel::None, {} },
     { Panel::Birth, "Naissance" },
     { Panel::Points, "Points" },
@@ -29,18 +30,10 @@ constexpr std::array<PanelInfo, kPanelCount> kPanels { {
     { Panel::Derived, "Caractéristiques dérivées" },
     { Panel::Secondary, "Aptitudes secondaires" },
     { Panel::Damage, "Dommages" },
-    { Panel::Bugei, {} },
-    { Panel::NinjaSkills, {} },
-    { Panel::NinjaArts, {} },
-    { Panel::FineArts, {} },
-    { Panel::PracticalArts, {} },
-    { Panel::Languages, {} },
-    { Panel::MagicSchool, {} },
-    { Panel::Yoga, {} },
     { Panel::Legend, "Légende" },
 } };
 static_assert(
-    RowsFollowTheEnum(kPanels, &PanelInfo::panel), "one row per panel, in the order of Panel");
+    RowsFollowTheEnum(kBlocks, &PanelInfo::panel), "one row per block, in the order of Panel");
 
 constexpr int kAttributeRowY = 128; // first attribute row, 24 pixels apart
 constexpr int kDerivedRowY = 112; // first row of NMA .. PAS and of Bagarre .. Magie
@@ -368,10 +361,10 @@ constexpr auto kFirstColumn = firstColumns();
 
 std::string_view PanelName(Panel p)
 {
-    if (p >= Panel::Bugei && p <= Panel::Yoga)
-        return feuille::GroupHeader(
-            static_cast<SkillGroup>(static_cast<int>(p) - static_cast<int>(Panel::Bugei)));
-    return kPanels[static_cast<std::size_t>(p)].name;
+    const int i = static_cast<int>(p);
+    if (i >= kBlockCount)
+        return feuille::GroupHeader(static_cast<SkillGroup>(i - kBlockCount));
+    return kBlocks[static_cast<std::size_t>(i)].name;
 }
 
 QString ControlName(feuille::TextRef which)

@@ -25,6 +25,7 @@
 // The blocks and skill groups of the sheet as assistive tools meet them: each is a named group
 // holding its controls and the captions painted over it, and F6 goes from one to the next. None
 // is for what stands alone (the compute button, the message line, the date line, the pictures).
+// The blocks are named here; a panel per skill group follows them, in the order of SkillGroup.
 enum class Panel : std::uint8_t {
     None,
     Birth,
@@ -35,23 +36,16 @@ enum class Panel : std::uint8_t {
     Derived,
     Secondary,
     Damage,
-    Bugei, // the skill groups follow, in the order of SkillGroup
-    NinjaSkills,
-    NinjaArts,
-    FineArts,
-    PracticalArts,
-    Languages,
-    MagicSchool,
-    Yoga,
     Legend,
+    FirstSkillGroup,
 };
-inline constexpr int kPanelCount = static_cast<int>(Panel::Legend) + 1;
+inline constexpr int kBlockCount = static_cast<int>(Panel::FirstSkillGroup);
+inline constexpr int kPanelCount = kBlockCount + feuille::kSkillGroupCount;
 
 constexpr Panel PanelOf(feuille::SkillGroup g)
 {
-    return static_cast<Panel>(static_cast<int>(Panel::Bugei) + static_cast<int>(g));
+    return static_cast<Panel>(kBlockCount + static_cast<int>(g));
 }
-static_assert(PanelOf(feuille::SkillGroup::Yoga) == Panel::Yoga, "one panel per skill group");
 
 // A panel's name for assistive tools: the header painted over it where it has one.
 std::string_view PanelName(Panel p);
