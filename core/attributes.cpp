@@ -15,12 +15,11 @@ void SpinChange(CharacterSheet& sheet, Spin s)
 
 void AttributeChange(CharacterSheet& sheet, Attribute changed)
 {
-    std::int64_t total = 0;
+    std::int64_t attributeTotal = 0;
     for (int a = 0; a < kAttributeCount; ++a)
-        total += sheet.attribute(static_cast<Attribute>(a));
-    sheet.values.attributeTotal = total;
-    sheet.setField(Field::Total, text(total));
-    if (total <= sheet.values.pointPool)
+        attributeTotal += sheet.attribute(static_cast<Attribute>(a));
+    sheet.setField(Field::Total, text(attributeTotal));
+    if (attributeTotal <= sheet.values.pointPool)
         return;
     // Stepping back is itself a change: when the text moves, the write runs this rule again,
     // nested, and the chain goes down until the total fits or the attribute sits at 0.

@@ -92,17 +92,15 @@ namespace {
 
 } // namespace
 
-void TimeOfDayRandom::seedFromTimeOfDay()
+TimeOfDay ReadTimeOfDay()
 {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local {};
     localtime_r(&seconds, &local);
-    const auto hundredths = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-    const auto clock
-        = ((local.tm_hour * 60L + local.tm_min) * 60 + local.tm_sec) * 100 + hundredths;
-    engine_.seed(static_cast<std::mt19937::result_type>(clock));
+    const auto milli = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return { local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(milli / 10) };
 }
 
 int TimeOfDayRandom::random(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
@@ -110,7 +108,6 @@ int TimeOfDayRandom::random(int n) { return std::uniform_int_distribution<int>(0
 void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age)
 {
     ProgramValues& v = sheet.values;
-    v.casteRoll = casteRoll;
     v.ageValue = age;
     sheet.setField(Field::Age, text(v.ageValue));
 

@@ -6,6 +6,7 @@
 #include "table.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -21,11 +22,29 @@ public:
     virtual int random(int n) = 0;
 };
 
-// Seeds from the time of day (hours, minutes, seconds, hundredths), so two draws started at the
-// same reading of the clock give the same result.
+// A reading of the clock, in local time: 0..23 hours, 0..59 minutes and seconds, 0..99
+// hundredths.
+struct TimeOfDay {
+    int hours, minutes, seconds, hundredths;
+};
+
+// The clock's reading now.
+TimeOfDay ReadTimeOfDay();
+
+// A reading's seed: the hundredths of a second since midnight, so each of the day's 8,640,000
+// readings gives a seed of its own, 0 to 8,639,999, and two draws started at the same reading
+// give the same result.
+constexpr std::uint32_t SeedOf(TimeOfDay t)
+{
+    return static_cast<std::uint32_t>(((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100)
+        + static_cast<std::uint32_t>(t.hundredths);
+}
+
+// Seeds from the time of day (hours, minutes, seconds, hundredths).
 class TimeOfDayRandom final : public RandomSource {
 public:
-    void seedFromTimeOfDay() override;
+    void seedFromTimeOfDay() override { seed(SeedOf(ReadTimeOfDay())); }
+    void seed(std::uint32_t seed) { engine_.seed(seed); }
     int random(int n) override;
 
 private:

@@ -2,6 +2,7 @@
 // what the window needs to show it and what the computation needs to fill it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -262,10 +263,9 @@ LineRange GroupLines(SkillGroup g);
 // Display index of the line with that caption, or -1.
 constexpr int SkillLineIndex(std::string_view caption)
 {
-    for (int i = 0; i < kSkillLineCount; ++i)
-        if (kSkillLines[i].caption == caption)
-            return i;
-    return -1;
+    const auto* found = std::find_if(kSkillLines.begin(), kSkillLines.end(),
+        [caption](const SkillLineInfo& line) { return line.caption == caption; });
+    return found == kSkillLines.end() ? -1 : static_cast<int>(found - kSkillLines.begin());
 }
 
 } // namespace feuille

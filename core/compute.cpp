@@ -159,8 +159,9 @@ std::string NotAnIntegerSentence(std::string_view text)
 SheetInputs ReadInputs(const CharacterSheet& sheet)
 {
     SheetInputs in { {}, sheet.profession(), sheet.values };
-    for (int a = 0; a < kAttributeCount; ++a)
-        in.attributes[a] = sheet.attribute(static_cast<Attribute>(a));
+    int a = 0;
+    for (std::int64_t& value : in.attributes)
+        value = sheet.attribute(static_cast<Attribute>(a++));
     return in;
 }
 

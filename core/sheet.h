@@ -164,18 +164,18 @@ public:
     virtual void professionChanged(Profession now) = 0;
 };
 
+// The values beside the fields. The attributes' sum and the caste roll live only within the
+// rules that work them out (the attribute guard, the draw): nothing reads them after.
 struct ProgramValues {
     // Sums are 64 bits wide: a typed spin text may read as any 32-bit value before its box
     // clamps it, and nothing here may wrap.
     std::int64_t pointPool = 0;
-    std::int64_t attributeTotal = 0;
     // The caste drawn, on which the rules decide, and its text (kCastes), which the caste field
     // shows; None and empty before the first draw.
     Caste caste = Caste::None;
     std::string casteName;
     std::string rankLetter;
     std::int64_t rankLevel = 0;
-    std::int64_t casteRoll = 0;
     std::int64_t honourTerm = 0;
     std::int64_t ageValue = 0;
     std::int64_t startValue = 1;

@@ -48,16 +48,19 @@ namespace {
         // columns of all of them line up.
         void table(const std::vector<Row>& rows, std::size_t captionWidth)
         {
-            std::array<std::size_t, 2> valueWidth {};
-            for (const Row& r : rows)
-                for (std::size_t c = 0; c < 2; ++c)
-                    valueWidth[c] = std::max(valueWidth[c], width(r[c + 1]));
+            // The two value columns, each as wide as its widest text.
+            std::size_t scoreWidth = 0, csbWidth = 0;
+            for (const Row& r : rows) {
+                scoreWidth = std::max(scoreWidth, width(r[1]));
+                csbWidth = std::max(csbWidth, width(r[2]));
+            }
             for (const Row& r : rows) {
                 std::string l { r[0] };
                 l.append(captionWidth - width(r[0]), ' ');
-                for (std::size_t c = 0; c < 2; ++c) {
-                    l.append(2 + valueWidth[c] - width(r[c + 1]), ' ');
-                    l += r[c + 1];
+                for (const auto& [text, columnWidth] :
+                    { std::pair { r[1], scoreWidth }, std::pair { r[2], csbWidth } }) {
+                    l.append(2 + columnWidth - width(text), ' ');
+                    l += text;
                 }
                 if (!r[3].empty()) {
                     l += "  ";
@@ -95,9 +98,8 @@ std::string SheetText(const CharacterSheet& sheet)
 
     std::size_t captionWidth = 0;
     for (const SkillLineInfo& line : kSkillLines)
-        captionWidth = std::max(captionWidth, width(line.caption));
-    for (int g = 0; g < kSkillGroupCount; ++g)
-        captionWidth = std::max(captionWidth, width(GroupHeader(static_cast<SkillGroup>(g))));
+        captionWidth
+            = std::max({ captionWidth, width(line.caption), width(GroupHeader(line.group)) });
 
     std::vector<Row> attributes { { kAttributesHeading, kPermanentHeading, kJdpHeading, "" } };
     for (int a = 0; a < kAttributeCount; ++a) {

@@ -34,7 +34,7 @@ namespace {
             { ref(Field::Message), cannotExceed("0") },
         };
         EXPECT_EQ(recorder.texts, expected);
-        EXPECT_EQ(sheet.values.attributeTotal, 0);
+        EXPECT_EQ(sheet.field(Field::Total), "0");
     }
 
     TEST(AttributeGuard, StepsBackTheRaiseThatPassesThePool)
@@ -50,7 +50,6 @@ namespace {
 
         EXPECT_EQ(recorder.of(ref(Field::Total)), (std::vector<std::string> { "106", "105" }));
         EXPECT_EQ(sheet.spinText(Spin::Volonte), "5");
-        EXPECT_EQ(sheet.values.attributeTotal, 105);
         EXPECT_EQ(sheet.field(Field::Message), cannotExceed("105"));
     }
 
@@ -86,7 +85,6 @@ namespace {
 
         EXPECT_EQ(sheet.spinText(Spin::Volonte), "0");
         EXPECT_EQ(sheet.field(Field::Total), "90");
-        EXPECT_EQ(sheet.values.attributeTotal, 90);
         EXPECT_EQ(sheet.field(Field::Message), cannotExceed("80"));
     }
 
@@ -114,13 +112,16 @@ namespace {
             setAttributes(sheet, { 0, 20, 20, 20, 20, 0 });
             sheet.typeSpinText(Spin::Force, typed);
             const std::int32_t force = sheet.readSpin(Spin::Force);
+            std::int64_t sum = 0;
+            for (int a = 0; a < kAttributeCount; ++a)
+                sum += sheet.attribute(static_cast<Attribute>(a));
             if (force >= 0 && force <= 40) {
-                EXPECT_LE(sheet.values.attributeTotal, 95) << typed;
+                EXPECT_LE(sum, 95) << typed;
             } else {
                 // A negative typed value keeps the sum within the pool and stays as typed.
                 EXPECT_EQ(sheet.spinText(Spin::Force), typed);
             }
-            EXPECT_EQ(sheet.field(Field::Total), text(sheet.values.attributeTotal)) << typed;
+            EXPECT_EQ(sheet.field(Field::Total), text(sum)) << typed;
         }
     }
 

@@ -8,6 +8,8 @@
 
 #include <deque>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace feuille {
 namespace {
@@ -55,7 +57,6 @@ namespace {
             DrawCaste(sheet, random);
             EXPECT_EQ(random.seeded, 1);
             EXPECT_EQ(random.asked, (std::vector<int> { 100, 6 }));
-            EXPECT_EQ(sheet.values.casteRoll, roll);
             EXPECT_EQ(sheet.values.casteName, c.caste) << roll;
             EXPECT_EQ(sheet.values.rankLevel, c.level) << roll;
             EXPECT_EQ(sheet.field(Field::Caste), c.caste) << roll;
@@ -144,6 +145,66 @@ namespace {
             const int v = random.random(6);
             EXPECT_GE(v, 0);
             EXPECT_LT(v, 6);
+        }
+    }
+
+    // Every reading of a day has a seed of its own, and every hundredth of the day is one
+    // reading's: two draws give the same result only when started at the same reading.
+    TEST(TimeOfDay, EachReadingOfADayHasItsOwnSeed)
+    {
+        constexpr std::uint32_t kReadings = 24 * 60 * 60 * 100;
+        std::vector<bool> taken(kReadings);
+        std::uint32_t outside = 0, twice = 0;
+        for (int h = 0; h < 24; ++h)
+            for (int m = 0; m < 60; ++m)
+                for (int s = 0; s < 60; ++s)
+                    for (int c = 0; c < 100; ++c) {
+                        const std::uint32_t seed = SeedOf({ h, m, s, c });
+                        if (seed >= kReadings) {
+                            ++outside;
+                        } else {
+                            twice += taken[seed] ? 1 : 0;
+                            taken[seed] = true;
+                        }
+                    }
+        EXPECT_EQ(outside, 0u);
+        EXPECT_EQ(twice, 0u);
+        EXPECT_EQ(SeedOf({ 0, 0, 0, 0 }), 0u);
+        EXPECT_EQ(SeedOf({ 23, 59, 59, 99 }), kReadings - 1);
+    }
+
+    // random(n) draws each of 0..n-1, and nothing else; the same seed, the same draws.
+    TEST(TimeOfDayRandom, DrawsEveryValueFromZeroToNMinusOne)
+    {
+        for (const int n : { 6, 100 }) {
+            TimeOfDayRandom random;
+            random.seed(SeedOf({ 12, 34, 56, 78 }));
+            std::set<int> drawn;
+            for (int i = 0; i < 100 * n; ++i)
+                drawn.insert(random.random(n));
+            EXPECT_EQ(drawn.size(), static_cast<std::size_t>(n)) << n;
+            EXPECT_EQ(*drawn.begin(), 0) << n;
+            EXPECT_EQ(*drawn.rbegin(), n - 1) << n;
+        }
+        TimeOfDayRandom one, other;
+        one.seed(SeedOf({ 9, 0, 0, 1 }));
+        other.seed(SeedOf({ 9, 0, 0, 1 }));
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(one.random(100), other.random(100));
+    }
+
+    // The fixed draw of the tests, benchmarks and screenshot gives its roll and its age.
+    TEST(FixedDraw, DrawsItsRollAndItsAge)
+    {
+        for (const auto& [roll, age, caste, rank] :
+            { std::tuple { 1, 16, "Samouraï en Service", "Haut" },
+                std::tuple { 100, 21, "Eta (Ninja?)", "Inférieur" } }) {
+            CharacterSheet sheet(SpinChange);
+            FixedDraw draw(roll, age);
+            DrawCaste(sheet, draw);
+            EXPECT_EQ(sheet.field(Field::Caste), caste);
+            EXPECT_EQ(sheet.field(Field::Rank), rank);
+            EXPECT_EQ(sheet.field(Field::Age), text(age));
         }
     }
 

@@ -256,6 +256,30 @@ namespace {
                     { Field::Va, "-" } } }),
         testing::RowName);
 
+    // V.A on both sides of each profession's two thresholds, written here by hand: w =
+    // (INTELLIGENCE + VOLONTE) div 2, from 1 "1", from the first threshold "2", from the second
+    // "3".
+    TEST(ComputeSheet, VaReadsEachProfessionsBandsOnBothSides)
+    {
+        struct Bands {
+            Profession profession;
+            int two, three;
+        };
+        for (const Bands& b :
+            { Bands { Profession::Bushi, 8, 18 }, Bands { Profession::Shugenja, 20, 30 },
+                Bands { Profession::Budoka, 10, 20 }, Bands { Profession::Ninja, 10, 20 },
+                Bands { Profession::Gakusho, 20, 30 }, Bands { Profession::Yakuza, 15, 25 } }) {
+            for (const auto& [w, va] : { std::pair { 1, "1" }, std::pair { b.two - 1, "1" },
+                     std::pair { b.two, "2" }, std::pair { b.three - 1, "2" },
+                     std::pair { b.three, "3" }, std::pair { 40, "3" } }) {
+                CharacterSheet sheet(SpinChange);
+                testing::prepare(sheet, roll::EtaMoyen, 18, b.profession, { 10, 10, 10, 10, w, w });
+                ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
+                EXPECT_EQ(sheet.field(Field::Va), va) << InfoOf(b.profession).name << ", w = " << w;
+            }
+        }
+    }
+
     TEST(ComputeSheet, WithoutACasteOnlyTheMessageChanges)
     {
         CharacterSheet sheet(SpinChange);

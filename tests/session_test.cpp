@@ -175,9 +175,6 @@ namespace {
             std::int64_t sum = 0;
             for (int a = 0; a < kAttributeCount; ++a)
                 sum += sheet_.attribute(static_cast<Attribute>(a));
-            if (sheet_.values.attributeTotal != sum)
-                fail("attributeTotal " + text(sheet_.values.attributeTotal)
-                    + " but the attributes sum to " + text(sum));
             if (sheet_.field(Field::Total) != text(sum))
                 fail("TOTAL shows '" + sheet_.field(Field::Total) + "' for a sum of " + text(sum));
             if (sum > sheet_.values.pointPool && sheet_.readSpin(s) != 0)

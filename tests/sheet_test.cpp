@@ -135,6 +135,22 @@ namespace {
         EXPECT_DEATH((void)sheet.csb(-1), "a skill line's display index");
     }
 
+    // A text past the last of its kind is a fault of the caller's: the program stops rather than
+    // write or read outside the record.
+    TEST(SheetDeathTest, ATextPastTheLastOfItsKindStopsTheProgram)
+    {
+        CharacterSheet sheet(nullptr);
+        const auto past = [](TextRef::Kind kind, int count) {
+            return TextRef { kind, static_cast<std::uint8_t>(count) };
+        };
+        EXPECT_DEATH(sheet.setText(past(TextRef::Kind::Field, kFieldCount), "1"), "a field");
+        EXPECT_DEATH(sheet.setText(past(TextRef::Kind::Spin, kSpinCount), "1"), "a spin");
+        EXPECT_DEATH(sheet.setCsb(kSkillLineCount, "1"), "a skill line's CSB");
+        EXPECT_DEATH(sheet.setMarker(kSkillLineCount, "+"), "a marker of a line that has one");
+        EXPECT_DEATH((void)sheet.score(kSkillLineCount), "a skill line's display index");
+        EXPECT_DEATH((void)sheet.text(past(TextRef::Kind::Field, kFieldCount)), "a field");
+    }
+
     TEST(Sheet, StepsSpinsWithinTheirBounds)
     {
         CharacterSheet sheet(nullptr);
@@ -148,6 +164,32 @@ namespace {
         sheet.typeSpinText(Spin::Karma, "77");
         sheet.stepSpin(Spin::Karma, -1);
         EXPECT_EQ(sheet.spinText(Spin::Karma), "49");
+    }
+
+    // Every spin's bounds, written here by hand: 0..40 for the six attributes, 0..50 for the
+    // karma points; a write and a committed typed text end within them, a step stops at them.
+    TEST(Sheet, EverySpinKeepsToItsBounds)
+    {
+        for (const auto& [spin, upper] : { std::pair { Spin::Force, 40 },
+                 std::pair { Spin::Agilite, 40 }, std::pair { Spin::Vitesse, 40 },
+                 std::pair { Spin::Sante, 40 }, std::pair { Spin::Intelligence, 40 },
+                 std::pair { Spin::Volonte, 40 }, std::pair { Spin::Karma, 50 } }) {
+            CharacterSheet sheet(nullptr);
+            const std::string top = std::to_string(upper);
+            sheet.writeSpin(spin, upper + 1);
+            EXPECT_EQ(sheet.spinText(spin), top) << kSpins[static_cast<int>(spin)].caption;
+            sheet.writeSpin(spin, upper - 1);
+            EXPECT_EQ(sheet.spinText(spin), std::to_string(upper - 1));
+            sheet.stepSpin(spin, +1);
+            sheet.stepSpin(spin, +1);
+            EXPECT_EQ(sheet.spinText(spin), top);
+            sheet.writeSpin(spin, -1);
+            EXPECT_EQ(sheet.spinText(spin), "0");
+            sheet.typeSpinText(spin, std::to_string(upper + 1));
+            EXPECT_EQ(sheet.readSpin(spin), upper + 1) << "read as typed, not clamped";
+            sheet.commitSpin(spin);
+            EXPECT_EQ(sheet.spinText(spin), top);
+        }
     }
 
     TEST(Sheet, FieldWritesReportOnlyRealChanges)

@@ -88,7 +88,14 @@ namespace {
                 { "FORCE                    12a    0",
                     "Caste de naissance :", "Bugeï                Score  CSB",
                     "KenJutsu           1234567    0  -", "Atemi Waza               0    0  -",
-                    "Arts Fins          Score  CSB", "Art dramatique         0    0  -" } }),
+                    "Arts Fins          Score  CSB", "Art dramatique         0    0  -" } },
+            // A line's marker shows whatever its boxes hold, an emptied CSB too.
+            TextCase { "EmptiedCsb",
+                [](CharacterSheet& s) {
+                    s.setCsb(SkillLineIndex("KenJutsu"), "");
+                    s.setMarker(SkillLineIndex("KenJutsu"), "+");
+                },
+                { "KenJutsu               0       +" } }),
         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

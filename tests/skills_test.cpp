@@ -282,6 +282,59 @@ namespace {
                 "Meurtre Silenc.", "10", "3", "" }),
         testing::RowName);
 
+    // The Katakana and Hiragana CSB over every INTELLIGENCE from 0 to 40, against their rules
+    // written out here: Score 2 x INTELLIGENCE, and a CSB of work div 5 whose work takes the rank
+    // term (10 per level), the age, the 5, and a Shugenja's doubling capped at 100 as the case has
+    // them.
+    struct LanguageCase {
+        const char* name;
+        Profession profession;
+        int casteRoll, age;
+        const char* line;
+        int (*work)(int intelligence);
+    };
+
+    int cap(int work) { return std::min(100, 2 * work); } // a Shugenja's
+
+    TEST(Languages, CsbFollowsItsRuleAtEveryIntelligence)
+    {
+        const std::vector<LanguageCase> cases {
+            { "KatakanaNoProfessionSamourai", Profession::None, roll::SamouraiMoyen, 18, "Katakana",
+                [](int i) { return 2 * i + 5; } },
+            { "KatakanaBushiSamouraiMoyen", Profession::Bushi, roll::SamouraiMoyen, 18, "Katakana",
+                [](int i) { return 2 * i + 10 * 2 + 18; } },
+            { "KatakanaBudokaEtaHaut", Profession::Budoka, roll::EtaHaut, 18, "Katakana",
+                [](int i) { return 2 * i + 10 * 3; } },
+            { "KatakanaYakuzaHeiminInferieur", Profession::Yakuza, roll::HeiminInferieur, 21,
+                "Katakana", [](int i) { return 2 * i + 10 * 1 + 21; } },
+            { "KatakanaShugenjaArtisan", Profession::Shugenja, roll::Artisan, 18, "Katakana",
+                [](int i) { return cap(2 * i + 5); } },
+            { "KatakanaShugenjaHeiminHaut", Profession::Shugenja, roll::HeiminHaut, 16, "Katakana",
+                [](int i) { return cap(2 * i + 10 * 3 + 16); } },
+            { "HiraganaBushiRoninHaut", Profession::Bushi, roll::Ronin, 18, "Hiragana",
+                [](int i) { return 2 * i + 10 * 3 + 5; } },
+            { "HiraganaGakushoMarchandMoyen", Profession::Gakusho, roll::MarchandMoyen, 18,
+                "Hiragana", [](int i) { return 2 * i + 10 * 2 + 5; } },
+            { "HiraganaGakushoHeimin", Profession::Gakusho, roll::HeiminMoyen, 18, "Hiragana",
+                [](int i) { return 2 * i + 5; } },
+            { "HiraganaShugenjaEtaInferieur", Profession::Shugenja, roll::EtaInferieur, 18,
+                "Hiragana", [](int i) { return cap(2 * i + 10 * 1 + 5); } },
+            { "HiraganaBudokaEta", Profession::Budoka, roll::EtaMoyen, 18, "Hiragana",
+                [](int i) { return 2 * i; } },
+        };
+        for (const LanguageCase& c : cases)
+            for (int intelligence = 0; intelligence <= 40; ++intelligence) {
+                CharacterSheet sheet(SpinChange);
+                testing::prepare(
+                    sheet, c.casteRoll, c.age, c.profession, { 10, 10, 10, 10, intelligence, 10 });
+                ComputeSheet(sheet);
+                const int line = testing::line(c.line);
+                EXPECT_EQ(sheet.score(line), std::to_string(2 * intelligence)) << c.name;
+                EXPECT_EQ(sheet.csb(line), std::to_string(c.work(intelligence) / 5))
+                    << c.name << ", INTELLIGENCE " << intelligence;
+            }
+    }
+
     struct NinjaCase {
         const char* name;
         int casteRoll;

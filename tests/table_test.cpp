@@ -20,7 +20,11 @@ constexpr Rows kOwnOrder { { { Colour::Blue, 3 }, { Colour::Red, 1 }, { Colour::
 constexpr Rows kLastLeftOut { { { Colour::Red, 1 }, { Colour::Green, 2 } } };
 constexpr Rows kTwice { { { Colour::Red, 1 }, { Colour::Red, 1 }, { Colour::Blue, 3 } } };
 
+// Every row is checked, the first as much as the others.
+constexpr Rows kFirstWrong { { { Colour::Blue, 3 }, { Colour::Green, 2 }, { Colour::Blue, 3 } } };
+
 static_assert(RowsFollowTheEnum(kInOrder, &Row::colour));
+static_assert(!RowsFollowTheEnum(kFirstWrong, &Row::colour));
 static_assert(!RowsFollowTheEnum(kOwnOrder, &Row::colour));
 static_assert(!RowsFollowTheEnum(kLastLeftOut, &Row::colour));
 static_assert(!RowsFollowTheEnum(kTwice, &Row::colour));
@@ -37,5 +41,8 @@ constexpr Shorter kFromGreen { { { Colour::Blue, 3 }, { Colour::Green, 2 } } };
 constexpr Shorter kFromGreenLeftOut { { { Colour::Blue, 3 } } };
 static_assert(RowsCoverTheEnum(kFromGreen, &Row::colour, Colour::Green));
 static_assert(!RowsCoverTheEnum(kFromGreenLeftOut, &Row::colour, Colour::Green));
+// A value past the last the rows stand for (Blue, for two rows from Red) is no row of theirs.
+constexpr Shorter kPastTheEnd { { { Colour::Red, 1 }, { Colour::Blue, 3 } } };
+static_assert(!RowsCoverTheEnum(kPastTheEnd, &Row::colour));
 
 } // namespace

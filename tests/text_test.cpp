@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -83,6 +86,28 @@ namespace {
         EXPECT_EQ(text(17), "17");
         EXPECT_EQ(text(-3), "-3");
         EXPECT_EQ(text(12884901882), "12884901882");
+    }
+
+    // The number written in place holds every 64-bit value, the longest included.
+    TEST(Text, NumberTextHoldsEveryWidth)
+    {
+        for (const std::int64_t n :
+            { std::int64_t { 0 }, std::int64_t { -3 }, std::numeric_limits<std::int64_t>::max(),
+                std::numeric_limits<std::int64_t>::min() })
+            EXPECT_EQ(std::string_view(NumberText(n)), text(n));
+        EXPECT_EQ(std::string_view(NumberText(std::numeric_limits<std::int64_t>::min())),
+            "-9223372036854775808");
+    }
+
+    // A view that stops after blanks, a sign or "$" holds no number, whatever lies past its end.
+    TEST(ParseInteger, ReadsNothingPastTheEndOfItsText)
+    {
+        for (const auto& [buffer, length] :
+            { std::pair { "   7", 2 }, std::pair { " +5", 1 }, std::pair { "+5", 1 },
+                std::pair { "-9", 1 }, std::pair { " -$F", 3 }, std::pair { "$F", 1 } })
+            EXPECT_EQ(ParseInteger(std::string_view(buffer, static_cast<std::size_t>(length))),
+                std::nullopt)
+                << '"' << buffer << "\" cut after " << length;
     }
 
     TEST(ThirdPlusStart, IsOneMoreThanATruncatedThird)
