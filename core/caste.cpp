@@ -99,8 +99,8 @@ TimeOfDay ReadTimeOfDay()
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local {};
     localtime_r(&seconds, &local);
-    const auto milli = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return { local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(milli / 10) };
+    return { local.tm_hour, local.tm_min, local.tm_sec,
+        HundredthsOf(duration_cast<milliseconds>(now.time_since_epoch()).count()) };
 }
 
 int TimeOfDayRandom::random(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }

@@ -31,6 +31,12 @@ struct TimeOfDay {
 // The clock's reading now.
 TimeOfDay ReadTimeOfDay();
 
+// The hundredths of a reading from its thousandths: 0..999 milliseconds give 0..99.
+constexpr int HundredthsOf(std::int64_t millisecondsSinceTheEpoch)
+{
+    return static_cast<int>(millisecondsSinceTheEpoch % 1000 / 10);
+}
+
 // A reading's seed: the hundredths of a second since midnight, so each of the day's 8,640,000
 // readings gives a seed of its own, 0 to 8,639,999, and two draws started at the same reading
 // give the same result.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace feuille {
@@ -15,8 +16,8 @@ enum class Profession : std::uint8_t { None, Bushi, Shugenja, Budoka, Ninja, Gak
 // A set of professions, written `Bushi | Ninja` in the skill table: one bit per value of
 // Profession (profession.h proves they all fit).
 struct ProfessionSet {
-    static constexpr std::size_t kCapacity = 8;
     std::uint8_t bits = 0;
+    static constexpr std::size_t kCapacity = std::numeric_limits<decltype(bits)>::digits;
     constexpr bool contains(Profession p) const
     {
         return p != Profession::None && (bits >> static_cast<int>(p)) & 1u;

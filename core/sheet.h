@@ -244,7 +244,6 @@ public:
     void setText(TextRef which, std::string_view text);
 
     Profession profession() const { return texts_.profession; }
-    bool is(Profession p) const { return texts_.profession == p && p != Profession::None; }
     void setProfession(Profession p);
 
     const SheetTexts& texts() const { return texts_; }

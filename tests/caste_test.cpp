@@ -173,6 +173,16 @@ namespace {
         EXPECT_EQ(SeedOf({ 23, 59, 59, 99 }), kReadings - 1);
     }
 
+    // A reading's hundredths are the thousandths of its second, divided by ten: 0..99.
+    TEST(TimeOfDay, HundredthsAreTheSecondsThousandthsDividedByTen)
+    {
+        using Case = std::pair<std::int64_t, int>;
+        for (const auto& [milliseconds, hundredths] :
+            { Case { 0, 0 }, Case { 9, 0 }, Case { 10, 1 }, Case { 999, 99 }, Case { 1000, 0 },
+                Case { 1009, 0 }, Case { 1010, 1 }, Case { 1'700'000'123'456, 45 } })
+            EXPECT_EQ(HundredthsOf(milliseconds), hundredths) << milliseconds;
+    }
+
     // random(n) draws each of 0..n-1, and nothing else; the same seed, the same draws.
     TEST(TimeOfDayRandom, DrawsEveryValueFromZeroToNMinusOne)
     {
@@ -198,6 +208,8 @@ namespace {
     {
         for (const auto& [roll, age, caste, rank] :
             { std::tuple { 1, 16, "Samouraï en Service", "Haut" },
+                std::tuple { 2, 17, "Samouraï en Service", "Moyen" },
+                std::tuple { 86, 20, "Eta (Ninja?)", "Haut" },
                 std::tuple { 100, 21, "Eta (Ninja?)", "Inférieur" } }) {
             CharacterSheet sheet(SpinChange);
             FixedDraw draw(roll, age);

@@ -49,6 +49,12 @@ namespace {
             return professionName(row.param.profession) + "Karma" + std::to_string(row.param.karma);
         });
 
+    // A profession outside the enum is a fault of the caller's: the program stops.
+    TEST(ProfessionDeathTest, OneOutsideTheTableStopsTheProgram)
+    {
+        EXPECT_DEATH((void)InfoOf(static_cast<Profession>(kProfessions.size())), "a profession");
+    }
+
     TEST(Profession, UnreadableKarmaCountsAsZero)
     {
         CharacterSheet sheet(SpinChange);

@@ -114,7 +114,7 @@ namespace {
                 action_ = "choose profession " + text(static_cast<int>(p));
                 const Profession before = sheet_.profession();
                 ChooseProfession(sheet_, p);
-                if (sheet_.is(Profession::Ninja) && before != Profession::Ninja
+                if (sheet_.profession() == Profession::Ninja && before != Profession::Ninja
                     && sheet_.values.caste != Caste::Eta)
                     fail("Ninja chosen for caste '" + sheet_.values.casteName + "'");
             } else if (kind < 40) {

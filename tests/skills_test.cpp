@@ -309,6 +309,13 @@ namespace {
                 "Katakana", [](int i) { return 2 * i + 10 * 1 + 21; } },
             { "KatakanaShugenjaArtisan", Profession::Shugenja, roll::Artisan, 18, "Katakana",
                 [](int i) { return cap(2 * i + 5); } },
+            // The castes that give Katakana nothing of their own: the 5, not the rank.
+            { "KatakanaYakuzaSamouraiEnService", Profession::Yakuza, roll::SamouraiEnService, 18,
+                "Katakana", [](int i) { return 2 * i + 5; } },
+            { "KatakanaBudokaRonin", Profession::Budoka, roll::Ronin, 18, "Katakana",
+                [](int i) { return 2 * i + 5; } },
+            { "KatakanaGakushoMarchand", Profession::Gakusho, roll::MarchandMoyen, 18, "Katakana",
+                [](int i) { return 2 * i + 5; } },
             { "KatakanaShugenjaHeiminHaut", Profession::Shugenja, roll::HeiminHaut, 16, "Katakana",
                 [](int i) { return cap(2 * i + 10 * 3 + 16); } },
             { "HiraganaBushiRoninHaut", Profession::Bushi, roll::Ronin, 18, "Hiragana",
