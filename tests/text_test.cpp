@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-#include <utility>
-
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
