@@ -1029,8 +1029,8 @@ def report(changes, outcomes, equivalents, by_key, args, seconds):
 
 # ---------------------------------------------------------------------------------------------
 
-def find_change(spec):
-    m = re.fullmatch(r"\s*(\S+?):(\d+): (.+?) -> (.*?)(?: #(\d+))?(?: in (\S+))?\s*", spec)
+def find_change(written):
+    m = re.fullmatch(r"\s*(\S+?):(\d+): (.+?) -> (.*?)(?: #(\d+))?(?: in (\S+))?\s*", written)
     if not m:
         sys.exit("a change is written FILE:LINE: BEFORE -> AFTER #N in FUNCTION, as the run "
                  "prints it")
@@ -1041,7 +1041,7 @@ def find_change(spec):
         if (c.path, c.line, c.before, c.after) == (path, line, before, after) and (
                 c.occurrence == occurrence or not m.group(5)):
             return c
-    sys.exit(f"no such change: {spec}")
+    sys.exit(f"no such change: {written}")
 
 
 def show(change, apply_it):
