@@ -308,11 +308,12 @@ def gather_names(files):
     table rows, with the constants that hold them)."""
     names = Names()
     members = {}  # struct -> its data members in order
-    parsed = [(path, tokenize(text)) for path, text in files]
-    for _, tokens in parsed:
+    parsed = []
+    for _, text in files:
+        tokens = tokenize(text)
+        parsed.append((tokens, template_brackets(tokens), brace_pairs(tokens)))
+    for tokens, brackets, pairs in parsed:
         texts = [t.text for t in tokens]
-        brackets = template_brackets(tokens)
-        pairs = brace_pairs(tokens)
         for k, t in enumerate(texts):
             if t == "enum":
                 j = k + 1 + (texts[k + 1] in ("class", "struct"))
@@ -342,9 +343,7 @@ def gather_names(files):
                        if v[0] in names.enums and v[1] in names.enums[v[0]]}
 
     # The castes: each table of a struct with a `caste` member gives the texts in that column.
-    for _, tokens in parsed:
-        pairs = brace_pairs(tokens)
-        brackets = template_brackets(tokens)
+    for tokens, brackets, pairs in parsed:
         for o, c in pairs.items():
             row_type = table_type(tokens, o, brackets)
             if row_type not in members or "caste" not in members[row_type]:
@@ -357,7 +356,7 @@ def gather_names(files):
                         t = tokens[parts[column][0]]
                         if t.kind == "str" and t.text not in names.castes:
                             names.castes.append(t.text)
-    for _, tokens in parsed:
+    for tokens, _, _ in parsed:
         for k in range(len(tokens) - 3):
             if (tokens[k].kind == "id" and tokens[k + 1].text == "="
                     and tokens[k + 2].text in names.castes and tokens[k + 3].text == ";"):
@@ -596,7 +595,29 @@ def write(path, text):
 # ---------------------------------------------------------------------------------------------
 # The list of equivalent changes.
 
-ENTRY = re.compile(r"^(\S+?)(?::\d+)?: (.+?) -> (.*?) #(\d+)(?: in (\S+))?$")
+# A change as the run prints it, `FILE:LINE: BEFORE -> AFTER #N in FUNCTION`; the list of
+# equivalents writes it without the line.
+CHANGE_TEXT = re.compile(r"\s*(\S+?)(?::(\d+))?: (.+?) -> (.*?)(?: #(\d+))?(?: in (\S+))?\s*")
+
+
+@dataclass
+class ChangeText:
+    path: str
+    line: int | None
+    before: str
+    after: str
+    occurrence: int | None
+    context: str
+
+
+def parse_change_text(text):
+    """The parts of a change's text, or None when it is not one."""
+    m = CHANGE_TEXT.fullmatch(text)
+    if not m:
+        return None
+    after = "" if m.group(4) == "(removed)" else m.group(4)
+    return ChangeText(m.group(1), int(m.group(2)) if m.group(2) else None, m.group(3), after,
+                      int(m.group(5)) if m.group(5) else None, m.group(6) or "")
 
 
 @dataclass
@@ -626,12 +647,11 @@ def read_equivalents(path):
         if not raw.strip() or raw.startswith("#"):
             continue
         if not raw[0].isspace():
-            m = ENTRY.match(raw)
-            if not m:
+            t = parse_change_text(raw)
+            if not t or t.occurrence is None:
                 raise SystemExit(f"{path}:{number}: expected 'FILE: BEFORE -> AFTER #N'")
-            after = "" if m.group(3) == "(removed)" else m.group(3)
-            pending = Equivalent(m.group(1), m.group(2), after, int(m.group(4)), m.group(5) or "",
-                                 None, None, number)
+            pending = Equivalent(t.path, t.before, t.after, t.occurrence, t.context, None, None,
+                                 number)
         elif pending is None:
             raise SystemExit(f"{path}:{number}: an indented line outside an entry")
         elif pending.source is None:
@@ -647,9 +667,10 @@ def read_equivalents(path):
     return entries
 
 
-def entry_text(change):
-    """The entry for `change` in the list of equivalents, up to its reason."""
-    return f"{change.path}: {change.change_text()}\n    {change.source}\n    why: "
+def printed_change(change, tag=""):
+    """A change as the run prints a survivor: its title, then its line, which is also how it is
+    entered in the list of equivalents, followed by `why: REASON`."""
+    return f"{change.title()}{tag}\n    {change.source}"
 
 
 # ---------------------------------------------------------------------------------------------
@@ -679,7 +700,7 @@ class Copy:
             source, target = os.path.join(self.root, rel), os.path.join(self.src, rel)
             if not os.path.isfile(source):
                 continue
-            if os.path.isfile(target) and same_file(source, target):
+            if os.path.isfile(target) and filecmp.cmp(source, target, shallow=False):
                 continue
             os.makedirs(os.path.dirname(target), exist_ok=True)
             shutil.copyfile(source, target)
@@ -717,13 +738,6 @@ class Copy:
         return True
 
 
-def same_file(a, b):
-    if os.path.getsize(a) != os.path.getsize(b):
-        return False
-    with open(a, "rb") as fa, open(b, "rb") as fb:
-        return fa.read() == fb.read()
-
-
 def digest(path):
     with open(path, "rb") as f:
         return hashlib.sha1(f.read()).hexdigest()
@@ -743,16 +757,19 @@ def run(command, check=False, timeout=None, env=None, cwd=None):
 
 @dataclass
 class Program:
-    name: str  # its target
+    name: str  # the test's
+    target: str  # the program's target
     path: str  # relative to the build folder
     env: dict
+    args: list = field(default_factory=list)
     timeout: float = 60.0
 
 
 def test_programs(copy):
-    """The window tests: ctest's tests whose program lies in tests/window."""
+    """The window tests: ctest's tests whose program lies in tests/window, each with its
+    arguments and environment (one program may run as several tests)."""
     listing = run(["ctest", "--test-dir", copy.build, "--show-only=json-v1"], check=True)
-    programs = {}
+    programs = []
     for test in json.loads(listing.stdout)["tests"]:
         command = test.get("command") or []
         if not command or f"{os.sep}tests{os.sep}window{os.sep}" not in command[0]:
@@ -762,8 +779,13 @@ def test_programs(copy):
             if prop["name"] == "ENVIRONMENT":
                 env.update(v.split("=", 1) for v in prop["value"])
         path = os.path.relpath(command[0], copy.build)
-        programs[path] = Program(os.path.basename(path), path, env)
-    return list(programs.values())
+        programs.append(Program(test["name"], os.path.basename(path), path, env, command[1:]))
+    return programs
+
+
+def targets(programs):
+    """The targets that build `programs`, each once."""
+    return list(dict.fromkeys(p.target for p in programs))
 
 
 def clean_environment():
@@ -775,7 +797,7 @@ def clean_environment():
 def run_programs(copy, programs, env):
     """None when every program passes, else what failed."""
     for p in programs:
-        result = run([os.path.join(copy.build, p.path)], timeout=p.timeout,
+        result = run([os.path.join(copy.build, p.path)] + p.args, timeout=p.timeout,
                      env={**env, **p.env}, cwd=copy.build)
         if result.returncode == "timeout":
             return f"{p.name}: timed out after {p.timeout:.0f} s"
@@ -793,7 +815,7 @@ def try_change(copy, change, original, core_programs, window_programs, env):
     target = os.path.join(copy.src, change.path)
     write(target, change.apply(original))
     try:
-        result, since = copy.make([p.name for p in core_programs])
+        result, since = copy.make(targets(core_programs))
         if result.returncode != 0:
             return Outcome(change, "refused", first_error(result.stdout), time.time() - started)
         same = copy.rebuilt_same(since)
@@ -801,7 +823,7 @@ def try_change(copy, change, original, core_programs, window_programs, env):
             failure = run_programs(copy, core_programs, env)
             if failure:
                 return Outcome(change, "killed", failure, time.time() - started)
-        result, since = copy.make([p.name for p in window_programs])
+        result, since = copy.make(targets(window_programs))
         if result.returncode != 0:
             return Outcome(change, "refused", first_error(result.stdout), time.time() - started)
         if same and copy.rebuilt_same(since):
@@ -859,14 +881,14 @@ def mutate(args):
     print(f"{len(changes)} changes over {files_changed} file{'s' if files_changed > 1 else ''}, "
           f"{jobs} copies in {os.path.relpath(work, ROOT)}", flush=True)
 
-    core_programs = [Program("core_tests", os.path.join("tests", "core_tests"), {}),
-                     Program("session_tests", os.path.join("tests", "session_tests"), {})]
+    core_programs = [Program(name, name, os.path.join("tests", name), {})
+                     for name in ("core_tests", "session_tests")]
     env = clean_environment()
 
     def prepare(copy):
         copy.sync(files)
         copy.configure()
-        result, _ = copy.make([p.name for p in core_programs], jobs=args.build_jobs)
+        result, _ = copy.make(targets(core_programs), jobs=args.build_jobs)
         if result.returncode != 0:
             sys.exit(f"the tree does not build in {copy.build}:\n{result.stdout[-3000:]}")
         return copy
@@ -876,7 +898,7 @@ def mutate(args):
     window_programs = test_programs(copies[0])
 
     def prepare_window(copy):
-        result, _ = copy.make([p.name for p in window_programs], jobs=args.build_jobs)
+        result, _ = copy.make(targets(window_programs), jobs=args.build_jobs)
         if result.returncode != 0:
             sys.exit(f"the window tests do not build in {copy.build}:\n{result.stdout[-3000:]}")
         copy.digest_objects()
@@ -989,9 +1011,7 @@ def report(changes, outcomes, equivalents, by_key, args, seconds):
         lines.append(f"Surviving changes ({surviving}); [same code]: the built objects equal the "
                      "unchanged ones, so no test that runs can tell:")
         for o, _ in survivors:
-            tag = "  [same code]" if o.status == "same-code" else ""
-            lines.append(f"{o.change.title()}{tag}")
-            lines.append(f"    {o.change.source}")
+            lines.append(printed_change(o.change, "  [same code]" if o.status == "same-code" else ""))
     if listed and args.verbose:
         lines.append("")
         lines.append(f"Equivalent changes ({equivalent}), as listed in {EQUIVALENTS}:")
@@ -1030,16 +1050,13 @@ def report(changes, outcomes, equivalents, by_key, args, seconds):
 # ---------------------------------------------------------------------------------------------
 
 def find_change(written):
-    m = re.fullmatch(r"\s*(\S+?):(\d+): (.+?) -> (.*?)(?: #(\d+))?(?: in (\S+))?\s*", written)
-    if not m:
+    t = parse_change_text(written)
+    if not t or t.line is None:
         sys.exit("a change is written FILE:LINE: BEFORE -> AFTER #N in FUNCTION, as the run "
                  "prints it")
-    path, line, before, after = m.group(1), int(m.group(2)), m.group(3), m.group(4)
-    after = "" if after == "(removed)" else after
-    occurrence = int(m.group(5) or 1)
-    for c in all_changes(ROOT, [path]):
-        if (c.path, c.line, c.before, c.after) == (path, line, before, after) and (
-                c.occurrence == occurrence or not m.group(5)):
+    for c in all_changes(ROOT, [t.path]):
+        if (c.path, c.line, c.before, c.after) == (t.path, t.line, t.before, t.after) and (
+                t.occurrence is None or c.occurrence == t.occurrence):
             return c
     sys.exit(f"no such change: {written}")
 

@@ -109,7 +109,7 @@ class Generator(unittest.TestCase):
 
     def test_an_equivalent_entry_matches_its_change_wherever_the_line_moves(self):
         change = next(c for c in self.changes if c.before == "&&" and c.occurrence == 2)
-        entry = mutate.entry_text(change) + "the reason\n"
+        entry = mutate.printed_change(change) + "\n    why: the reason\n"
         moved = "\n\n" + SAMPLE.replace("struct Base", "// a new line\nstruct Base")
         mutate.write(os.path.join(self.tree.name, "core", "sample.h"), moved)
         path = os.path.join(self.tree.name, "equivalents.txt")
