@@ -13,11 +13,22 @@ void SpinChange(CharacterSheet& sheet, Spin s)
         AttributeChange(sheet, static_cast<Attribute>(s));
 }
 
+std::int64_t AttributeTotal(const CharacterSheet& sheet)
+{
+    std::int64_t total = 0;
+    for (int a = 0; a < kAttributeCount; ++a)
+        total += sheet.attribute(static_cast<Attribute>(a));
+    return total;
+}
+
+std::int64_t PointsLeft(const CharacterSheet& sheet)
+{
+    return sheet.values.pointPool - AttributeTotal(sheet);
+}
+
 void AttributeChange(CharacterSheet& sheet, Attribute changed)
 {
-    std::int64_t attributeTotal = 0;
-    for (int a = 0; a < kAttributeCount; ++a)
-        attributeTotal += sheet.attribute(static_cast<Attribute>(a));
+    const std::int64_t attributeTotal = AttributeTotal(sheet);
     sheet.setField(Field::Total, text(attributeTotal));
     if (attributeTotal <= sheet.values.pointPool)
         return;

@@ -13,6 +13,10 @@ inline constexpr std::string_view kCannotExceed = "Vous ne pouvez pas dépasser 
 void SpinChange(CharacterSheet& sheet, Spin s);
 
 void AttributeChange(CharacterSheet& sheet, Attribute changed);
+// The six attributes' sum, as read, which the attribute rule keeps within the pool.
+std::int64_t AttributeTotal(const CharacterSheet& sheet);
+// The points of the pool the attributes leave.
+std::int64_t PointsLeft(const CharacterSheet& sheet);
 // The karma rule: the pool follows the karma points while a profession is chosen.
 void ChangeKarma(CharacterSheet& sheet);
 

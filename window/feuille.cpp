@@ -2,6 +2,7 @@
 
 #include "accessibles.h"
 #include "announcer.h"
+#include "attributes.h"
 #include "clipboard.h"
 #include "compute.h"
 #include "errorbox.h"
@@ -293,10 +294,7 @@ void TFeuille::act(const std::function<Said()>& action)
 
 QString TFeuille::pointsLeft() const
 {
-    std::int64_t left = sheet_.values.pointPool;
-    for (int a = 0; a < feuille::kAttributeCount; ++a)
-        left -= sheet_.attribute(static_cast<feuille::Attribute>(a));
-    return u"Points restants : "_s + QString::number(left);
+    return u"Points restants : "_s + QString::number(feuille::PointsLeft(sheet_));
 }
 
 void TFeuille::describePointsLeft()

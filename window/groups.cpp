@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
