@@ -53,7 +53,11 @@ endblock()
 if(FEUILLE_MAP_PATHS)
   # Debug information, __FILE__ and the file names of Check's messages say ./core/sheet.cpp, not
   # the absolute path, whichever directory the tree was unpacked in.
-  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+  # dpkg-buildflags, run from the source tree, may have mapped it already.
+  string(FIND " ${CMAKE_CXX_FLAGS} " " -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. " source_mapped)
+  if(source_mapped EQUAL -1)
+    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+  endif()
   cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" NORMALIZE binary_in_source)
   if(NOT binary_in_source)
     add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=build)

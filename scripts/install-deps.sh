@@ -9,7 +9,6 @@
 #   tidy            the static analysis (Debian's clang-tidy) over the tests' build
 #   clang           the program and the parse fuzzer built with clang++ (libFuzzer)
 #   bench           the benchmarks (their build has the tests too)
-#   fuzz            the same as clang (the fuzzer is part of the clang build)
 #   mutate          the mutation run over the core (its copies build with Ninja)
 #   screenshot      the screenshot tool under a virtual X display
 #   icons           remaking the PNG icons from the scalable one
@@ -32,19 +31,15 @@ test=("${package[@]}" "${test_libs[@]}" "${display[@]}" "${screen_reader[@]}" "$
 bench=("${run[@]}" "${test_libs[@]}")
 # libFuzzer and the sanitizers' runtime are in libclang-rt-14-dev.
 clang=("${run[@]}" clang libclang-rt-14-dev)
-fuzz=("${clang[@]}")
 mutate=("${run[@]}" "${test_libs[@]}" ninja-build python3)
 screenshot=("${run[@]}" "${test_libs[@]}" "${display[@]}")
 icons=(make librsvg2-bin)
 
-usage="run|package|package_checks|test|format|tidy|clang|bench|fuzz|mutate|screenshot|icons"
+usage="run|package|package_checks|test|format|tidy|clang|bench|mutate|screenshot|icons"
 [ $# -gt 0 ] || { echo "usage: $0 $usage ..." >&2; exit 2; }
 wanted=()
 for purpose in "$@"; do
-  case "$purpose" in
-    run | package | package_checks | test | format | tidy | clang | bench | fuzz | mutate | screenshot | icons) ;;
-    *) echo "$0: unknown purpose '$purpose'" >&2; exit 2 ;;
-  esac
+  [[ "|$usage|" == *"|$purpose|"* ]] || { echo "$0: unknown purpose '$purpose'" >&2; exit 2; }
   declare -n list="$purpose"
   wanted+=("${list[@]}")
   unset -n list
