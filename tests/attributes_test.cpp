@@ -112,9 +112,7 @@ namespace {
             setAttributes(sheet, { 0, 20, 20, 20, 20, 0 });
             sheet.typeSpinText(Spin::Force, typed);
             const std::int32_t force = sheet.readSpin(Spin::Force);
-            std::int64_t sum = 0;
-            for (int a = 0; a < kAttributeCount; ++a)
-                sum += sheet.attribute(static_cast<Attribute>(a));
+            const std::int64_t sum = testing::AttributesSum(sheet);
             if (force >= 0 && force <= 40) {
                 EXPECT_LE(sum, 95) << typed;
             } else {

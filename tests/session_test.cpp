@@ -8,6 +8,7 @@
 #include "profession.h"
 #include "recorder.h"
 #include "session_random.h"
+#include "sheet_setup.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -172,9 +173,7 @@ namespace {
             edit();
             if (s == Spin::Karma || sheet_.spinText(s) == before)
                 return;
-            std::int64_t sum = 0;
-            for (int a = 0; a < kAttributeCount; ++a)
-                sum += sheet_.attribute(static_cast<Attribute>(a));
+            const std::int64_t sum = testing::AttributesSum(sheet_);
             if (sheet_.field(Field::Total) != text(sum))
                 fail("TOTAL shows '" + sheet_.field(Field::Total) + "' for a sum of " + text(sum));
             if (sum > sheet_.values.pointPool && sheet_.readSpin(s) != 0)

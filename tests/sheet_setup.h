@@ -7,6 +7,7 @@
 #include "sheet.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace feuille::testing {
@@ -28,6 +29,15 @@ namespace roll {
     inline constexpr int EtaHaut = 86;
     inline constexpr int EtaMoyen = 90;
     inline constexpr int EtaInferieur = 95;
+}
+
+// The six attributes' sum, as the sheet reads them.
+inline std::int64_t AttributesSum(const CharacterSheet& sheet)
+{
+    std::int64_t sum = 0;
+    for (int a = 0; a < kAttributeCount; ++a)
+        sum += sheet.attribute(static_cast<Attribute>(a));
+    return sum;
 }
 
 // Types each attribute's text under a pool large enough that the attribute guard lets every

@@ -7,10 +7,8 @@
 #include "attributes.h"
 #include "compute.h"
 #include "feuille.h"
-#include "form.h"
 #include "layout.h"
 #include "profession.h"
-#include "utf8.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -27,6 +27,11 @@ class Skip(Exception):
 
 SKIPPED = 77  # the exit status ctest takes as "skipped"
 
+# A check ends itself this many seconds after its session opened, under the 300 s ctest gives it
+# (tests/a11y/CMakeLists.txt): ctest's own time limit kills without a word, and a session killed
+# so leaves its files, and perhaps its speech server, behind.
+DEADLINE = 270
+
 
 def running_orcas():
     """Orca processes of this user, anywhere, found as Orca finds them: an Orca started while one
@@ -67,6 +72,11 @@ class Session:
         return p
 
     def __enter__(self):
+        def out_of_time(*_):
+            raise Failure(f"the check took over {DEADLINE} s")
+
+        signal.signal(signal.SIGALRM, out_of_time)
+        signal.alarm(DEADLINE)
         try:
             self._open()
         except BaseException:
@@ -165,6 +175,7 @@ class Session:
         return out.stdout.strip() if out.returncode == 0 else None
 
     def close(self):
+        signal.alarm(0)
         # Each process started here leads its group, whose number is safe to signal until the
         # leader is waited for. A daemon leaves its group (the speech server Orca spawns does, and
         # may ignore SIGTERM): it is known by the session's private HOME in its environment.

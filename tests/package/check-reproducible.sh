@@ -3,15 +3,24 @@
 # names and lengths, and compares the bytes: the same sources must give the same package
 # wherever they are built. The tree is the working tree's tracked files (local changes
 # included); both builds are dated by its last commit. Prints the two packages' SHA-256.
-# Usage: check-reproducible.sh (JOBS=n sets each build's parallel jobs)
+# Usage: check-reproducible.sh [WORK] (JOBS=n sets each build's parallel jobs). The builds are made
+# in WORK, emptied first and removed after (by default a temporary directory): ctest gives it a
+# directory of the build's, so that a build cut short by ctest's time limit, which removes
+# nothing, leaves its files there rather than in /tmp.
 set -euo pipefail
+work=${1:+$(realpath -m "$1")}
 cd "$(dirname "$0")/../.."
 jobs=${JOBS:-$(nproc)}
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 # Each build is a make of its own, not a part of whichever make started this check.
 unset MAKEFLAGS MFLAGS MAKELEVEL
 
-work=$(mktemp -d)
+if [ -n "$work" ]; then
+  rm -rf "$work"
+  mkdir -p "$work"
+else
+  work=$(mktemp -d)
+fi
 trap 'rm -rf "$work"' EXIT
 packages=()
 for place in a/feuille somewhere-else/with-a-longer-name; do

@@ -27,18 +27,6 @@ constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModi
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
-// What the user sees of a control, to tell that the key left it alone.
-QString showing(QWidget* w)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
-        return spin->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->isChecked() ? u"checked"_s : u"unchecked"_s;
-    return {};
-}
-
 QLineEdit* editOf(QWidget* w)
 {
     auto* edit = qobject_cast<QLineEdit*>(w);
@@ -80,7 +68,6 @@ void ClipboardTest::init()
     QGuiApplication::clipboard()->clear();
 }
 
-// Tabs into the box, which selects its text, and types over it.
 // The error box, over the sheet, takes the key too; the box stays open.
 void ClipboardTest::worksInTheErrorBox()
 {
@@ -98,10 +85,7 @@ void ClipboardTest::worksInTheErrorBox()
 
 void ClipboardTest::type(const QString& name, const QString& text)
 {
-    QWidget* w = control(name);
-    w->setFocus(Qt::TabFocusReason);
-    editOf(w)->selectAll();
-    QTest::keyClicks(w, text);
+    feuille::testing::TypeInto(control(name), text);
 }
 
 void ClipboardTest::copiesTheWorkedBushi()
@@ -180,11 +164,11 @@ void ClipboardTest::worksFromEveryControl()
         QVERIFY2(!override.isAccepted(), qPrintable(name + u" takes Ctrl+Shift+C"_s));
 
         QGuiApplication::clipboard()->clear();
-        const QString before = showing(w);
+        const QString before = shown(w); // what the user sees of it, which the key leaves alone
         const std::string record = feuille::SheetText(window_->sheet());
         QTest::keyClick(w, Qt::Key_C, kCtrlShift);
         QVERIFY2(clipboardText() == QString::fromStdString(record), qPrintable(name));
-        QCOMPARE(showing(w), before);
+        QCOMPARE(shown(w), before);
         QCOMPARE(feuille::SheetText(window_->sheet()), record);
         QCOMPARE(QApplication::focusWidget(), w);
     }

@@ -132,10 +132,7 @@ QImage DesktopsTest::computedSheet()
     QTest::mouseClick(control(u"RadioButton6"_s), Qt::LeftButton);
     for (const auto& [spin, value] :
         { std::pair { u"SpinEdit6"_s, u"20"_s }, std::pair { u"SpinEdit5"_s, u"18"_s } }) {
-        auto* box = static_cast<QAbstractSpinBox*>(control(spin));
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, value);
+        TypeInto(control(spin), value);
     }
     QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
     control(u"Score13"_s)->setFocus();
@@ -210,12 +207,9 @@ void DesktopsTest::indicatorsReadableOnADarkDesktop()
     QVERIFY(window);
     for (const QString& name : { u"RadioButton1"_s, u"RadioButton4"_s }) {
         auto* radio = static_cast<QAbstractButton*>(ControlNamed(window.get(), name));
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        const QRect indicator
-            = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
         const QImage image = radio->grab().toImage();
-        QVERIFY2(bestContrast(image, indicator, kSheetNavy) >= 4.5, qPrintable(name));
+        QVERIFY2(
+            bestContrast(image, RadioIndicatorRect(radio), kSheetNavy) >= 4.5, qPrintable(name));
     }
     auto* spin = static_cast<QAbstractSpinBox*>(ControlNamed(window.get(), u"SpinEdit6"_s));
     const QImage image = spin->grab().toImage();
@@ -240,10 +234,7 @@ void DesktopsTest::fontResolution()
     auto* radio = static_cast<QAbstractButton*>(ControlNamed(window.get(), u"RadioButton1"_s));
     QWidget* score = ControlNamed(window.get(), u"Score13"_s);
     const auto dot = [radio] {
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        const QRect indicator
-            = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        const QRect indicator = RadioIndicatorRect(radio);
         const QImage image = radio->grab().toImage();
         QRect ink;
         for (int y = indicator.top(); y <= indicator.bottom(); ++y)

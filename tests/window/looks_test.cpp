@@ -43,13 +43,11 @@ namespace {
 
 // ---- Every text the rules can write, by control name. ----
 
-QString controlOf(TextRef which) { return ControlName(which); }
-
 struct Recorder final : SheetListener {
     std::map<QString, std::set<QString>> texts;
     void textChanged(TextRef which, const std::string& text) override
     {
-        texts[controlOf(which)].insert(QString::fromStdString(text));
+        texts[ControlName(which)].insert(QString::fromStdString(text));
     }
     void professionChanged(Profession) override { }
 };
@@ -400,10 +398,7 @@ void LooksTest::fontHeights()
 void LooksTest::errorBoxFont()
 {
     QTest::mouseClick(window_->findChild<QWidget*>(u"Button3"_s), Qt::LeftButton);
-    auto* total = window_->findChild<QLineEdit*>(u"Edit183"_s);
-    total->setFocus(Qt::TabFocusReason);
-    total->selectAll();
-    QTest::keyClicks(total, u"12a"_s);
+    TypeInto(window_->findChild<QLineEdit*>(u"Edit183"_s), u"12a"_s);
     QFont shown;
     const bool came
         = ClickIntoErrorBox(window_->findChild<QWidget*>(u"Button1"_s), [&](QMessageBox* box) {

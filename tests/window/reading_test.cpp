@@ -78,13 +78,7 @@ private:
     void makeBushi();
 };
 
-void ReadingTest::type(const QString& spin, const QString& text)
-{
-    auto* box = static_cast<QAbstractSpinBox*>(control(spin));
-    box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
+void ReadingTest::type(const QString& spin, const QString& text) { TypeInto(control(spin), text); }
 
 // Each step is followed by the event loop, as a user's are.
 void ReadingTest::makeBushi()
@@ -208,10 +202,8 @@ void ReadingTest::panelsTakeOnlyTheirControlsClicks()
                                .arg(window_->zoomPercent())
                                .arg(hit ? hit->objectName() : u"nothing"_s)));
         }
-        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
-        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
-        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
-        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+        for (int step = 0; step < 4; ++step)
+            QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
     }
 }
 

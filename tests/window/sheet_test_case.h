@@ -46,9 +46,9 @@ protected:
     QWidget* control(const QString& name) const { return ControlNamed(window_, name); }
 
     // What a control shows: its text, or "checked"/"unchecked" for a radio button.
-    QString shown(const QString& name) const
+    QString shown(const QString& name) const { return shown(control(name)); }
+    static QString shown(QWidget* w)
     {
-        QWidget* w = control(name);
         if (auto* radio = qobject_cast<QRadioButton*>(w))
             return radio->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))

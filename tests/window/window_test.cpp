@@ -88,12 +88,7 @@ void WindowTest::play(const QStringList& steps)
         if (action == u"click") {
             QTest::mouseClick(w, Qt::LeftButton);
         } else if (action == u"type") {
-            w->setFocus(Qt::TabFocusReason);
-            if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
-                spin->selectAll(); // as tabbing in does, also when the focus was there already
-            else if (auto* edit = qobject_cast<QLineEdit*>(w))
-                edit->selectAll();
-            QTest::keyClicks(w, rest);
+            TypeInto(w, rest);
         } else if (action == u"key") {
             QVERIFY2(keys.contains(rest), qPrintable(step));
             if (!w->hasFocus())

@@ -11,10 +11,12 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRect>
 #include <QString>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
 #include <QWidget>
@@ -78,6 +80,26 @@ inline bool ClickIntoErrorBox(QWidget* button, const std::function<void(QMessage
     poll.start(10);
     QTest::mouseClick(button, Qt::LeftButton);
     return came;
+}
+
+// Where a radio button's indicator stands, in the button's own pixels, as its style lays it out.
+inline QRect RadioIndicatorRect(const QAbstractButton* radio)
+{
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    return radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+}
+
+// Types `text` into `box` (a line edit or a spin box) as a user who tabs into it does: the focus,
+// the box's text selected (as tabbing in does, also when the focus was there already), the keys.
+inline void TypeInto(QWidget* box, const QString& text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+        spin->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+    QTest::keyClicks(box, text);
 }
 
 // Where the spin box's up arrow (SC_SpinBoxUp) or down arrow (SC_SpinBoxDown) takes clicks, in
