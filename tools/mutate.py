@@ -16,6 +16,7 @@ of one change). Python 3's standard library only.
 import argparse
 import concurrent.futures
 import difflib
+import filecmp
 import fnmatch
 import hashlib
 import json
