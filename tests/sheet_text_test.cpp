@@ -2,6 +2,7 @@
 
 #include "compute.h"
 #include "sheet_setup.h"
+#include "text_difference.h"
 #include "worked_bushi.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ namespace {
         for (int a = 0; a < kAttributeCount; ++a)
             sheet.writeSpin(SpinOf(static_cast<Attribute>(a)), worked::kAttributes[a]);
         ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
-        EXPECT_EQ(SheetText(sheet), worked::kBushiText);
+        EXPECT_EQ(testing::FirstDifference(SheetText(sheet), worked::kBushiText), "");
     }
 
     std::vector<std::string> linesOf(const std::string& text)

@@ -1,6 +1,6 @@
 // Saves a picture of the window as a user sees it on an X display (run under xvfb-run by
 // `make screenshot`): starts TFeuille, makes a Bushi of caste Samouraï through its controls,
-// waits for it to be painted and grabs its screen area. An optional second argument zooms the
+// grabs its screen area once it is shown and painted. An optional second argument zooms the
 // sheet to that percent first, with the zoom-in key as a user would.
 #include "feuille.h"
 
@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -18,7 +17,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(TFeuille::programName());
+    TFeuille::prepareApplication();
     const QStringList args = QApplication::arguments();
     const int zoom = args.size() == 3 ? args.at(2).toInt() : 100;
     if (args.size() < 2 || args.size() > 3
@@ -49,7 +48,6 @@ int main(int argc, char* argv[])
         type(spin, value);
     static_cast<QAbstractButton*>(control("Button1"))->click();
     control("Button1")->setFocus();
-    int status = 1;
     // Zoomed with Ctrl and the wheel over the sheet's top-left corner, which stays in view (a
     // simulated key carries no scan code for the X keyboard map to match a shortcut with).
     QWidget* viewport = control("Contenu")->parentWidget();
@@ -68,14 +66,15 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the sheet zoomed to %d %%, not %d %%\n", window.zoomPercent(), zoom);
         return 1;
     }
-    // Give the X server a moment to paint the window.
-    QTimer::singleShot(1500, &window, [&] {
-        const QRect frame = window.frameGeometry();
-        const QPixmap shot
-            = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        status = shot.save(args.at(1)) ? 0 : 1;
-        QApplication::quit();
-    });
-    QApplication::exec();
-    return status;
+    // The window once the X server shows it, painted now: the server takes the picture's
+    // request after the painting's, so it grabs the painted window.
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    window.repaint();
+    const QRect frame = window.frameGeometry();
+    const QPixmap shot
+        = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    return shot.save(args.at(1)) ? 0 : 1;
 }

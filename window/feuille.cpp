@@ -147,12 +147,16 @@ void TFeuille::prepareApplication()
     // The toolkit's own texts (the boxes' context menus, the error box's button), and what
     // screen readers say of them, in the sheet's language, whatever the desktop's. Without
     // Debian's qt6-translations-l10n they stay in English.
-    auto* toolkitTexts = new QTranslator(qApp);
-    if (toolkitTexts->load(QLocale(QLocale::French, QLocale::France), u"qtbase"_s, u"_"_s,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(toolkitTexts);
-    else
-        delete toolkitTexts;
+    // Loaded once per application, however often it is prepared.
+    if (!qApp->findChild<QTranslator*>(u"qtbase_fr"_s, Qt::FindDirectChildrenOnly)) {
+        auto* toolkitTexts = new QTranslator(qApp);
+        toolkitTexts->setObjectName(u"qtbase_fr"_s);
+        if (toolkitTexts->load(QLocale(QLocale::French, QLocale::France), u"qtbase"_s, u"_"_s,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(toolkitTexts);
+        else
+            delete toolkitTexts;
+    }
     // Without a single font the sheet is rows of empty boxes: the reason goes where the one who
     // started the program can see it.
     if (!FontsAvailable())

@@ -48,7 +48,9 @@ public:
     // What the program sets on its application before making the window: its name, its desktop
     // entry, the left-to-right direction of this French sheet, whatever Qt's -reverse option or
     // a locale asked (every painter, the error box's too, starts in that direction), and the
-    // sheet's style, whatever the desktop's.
+    // sheet's style, whatever the desktop's, the sheet's measure of the texts (96 dots per inch)
+    // and the toolkit's texts in French. The program, its tests, its screenshot and its
+    // benchmarks all start so; it may be called again (a test that changed the desktop's style).
     static void prepareApplication();
 
     // The record the controls show, read-only: tests compare it with the screen.

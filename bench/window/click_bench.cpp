@@ -190,6 +190,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    TFeuille::prepareApplication();
     Bench b;
     bench = &b;
     benchmark::Initialize(&argc, argv);

@@ -34,10 +34,31 @@ DEADLINE = 270
 
 
 def running_orcas():
-    """Orca processes of this user, anywhere, found as Orca finds them: an Orca started while one
-    runs refuses to run, and with --replace it would end the other (a user's own screen reader)."""
+    """Orca processes of this user, as Orca finds them (`pgrep -u UID -x orca`): an Orca started
+    where it sees one refuses to run, and with --replace it would end it."""
     out = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    return out.stdout.split()
+    return [int(pid) for pid in out.stdout.split()]
+
+
+def own_pid_namespace():
+    """The command that runs a program in a PID namespace of its own, with its own /proc: there
+    Orca sees no other process of the user (the user's own screen reader, another check's), so
+    it neither refuses to start nor ends them; and when the namespace's first process ends, the
+    kernel ends every process left in it (Orca's speech server). Root makes one directly, another
+    user inside a user namespace of their own, mapped to themselves. Raises Skip where the system
+    allows neither."""
+    command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    if os.geteuid() != 0:
+        command[1:1] = ["--user", "--map-current-user"]
+    try:
+        tried = subprocess.run(command + ["true"], capture_output=True, text=True, timeout=30)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        tried = subprocess.CompletedProcess(command, 1, "", str(e))
+    if tried.returncode != 0:
+        raise Skip("Orca needs a PID namespace of its own, beside any other Orca of this user, "
+                   "and this system refuses one (%s): %s"
+                   % (" ".join(command), tried.stderr.strip() or "status %d" % tried.returncode))
+    return command
 
 
 def wait_for(predicate, timeout, what):
@@ -88,8 +109,7 @@ class Session:
         self.close()
 
     def _open(self):
-        if self.with_orca and running_orcas():
-            self._orca_elsewhere()
+        namespace = own_pid_namespace() if self.with_orca else None
         # The user's display, buses, sound and speech servers stay out of the session.
         base = {k: v for k, v in os.environ.items()
                 if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
@@ -136,15 +156,13 @@ class Session:
             tty.setraw(slave)
             self._orca_pty = (master, slave)
             threading.Thread(target=self._copy_orca_log, args=(master,), daemon=True).start()
-            # Without --replace: Orca ends no other Orca, and refuses to run if one started since
-            # the check above.
-            orca = self._start(["orca", "--debug-file=" + os.ttyname(slave)],
+            # In its own PID namespace, and without --replace: Orca sees no other Orca of the
+            # user's, and could end none if it did.
+            orca = self._start(namespace + ["orca", "--debug-file=" + os.ttyname(slave)],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
             def launched():
                 if orca.poll() is not None:
-                    if running_orcas():
-                        self._orca_elsewhere()
                     raise Failure("Orca ended at start, status %d" % orca.returncode)
                 # Logged once Orca has found no other Orca.
                 return "About to launch Orca" in self.orca_text()
@@ -160,13 +178,6 @@ class Session:
                              env=self.env, capture_output=True, text=True, timeout=30)
         self.window = out.stdout.split()[0]
         self.xdotool("windowfocus", "--sync", self.window)
-
-    @staticmethod
-    def _orca_elsewhere():
-        why = ("an Orca of this user is already running (the user's screen reader, or another "
-               "check), which must be left alone")
-        # CI machines run nothing else: there the check must run.
-        raise Failure(why) if os.environ.get("CI") else Skip(why)
 
     def _a11y_bus_address(self):
         out = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",

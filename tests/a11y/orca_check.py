@@ -1,15 +1,20 @@
 #!/usr/bin/python3
 """Makes a character with the keyboard alone under Orca, in a private desktop session, and
-checks from Orca's debug log what a blind user hears at each step.
+checks from Orca's debug log what a blind user hears at each step. It runs beside another Orca
+of the same user, as a blind contributor's own screen reader, and checks that it is left alone.
 
 Usage: orca_check.py PROGRAM. Exit status 0 when every step was spoken as expected.
 """
+import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 
-from a11y_session import SKIPPED, Failure, Session, Skip, wait_for
+from a11y_session import SKIPPED, Failure, Session, Skip, running_orcas, wait_for
 
-TIMEOUT = float(__import__("os").environ.get("ORCA_STEP_TIMEOUT", "30"))  # seconds Orca may take to speak a step
+TIMEOUT = float(os.environ.get("ORCA_STEP_TIMEOUT", "30"))  # seconds Orca may take to speak a step
 
 
 class Speech:
@@ -46,7 +51,39 @@ class Speech:
         return m
 
 
+class AnotherOrca:
+    """A process of this user named orca, standing for the user's own screen reader, running all
+    through the check: the check's Orca must start beside it and leave it alone."""
+
+    def __enter__(self):
+        self.folder = tempfile.mkdtemp(prefix="feuille-other-orca-")
+        program = os.path.join(self.folder, "orca")
+        shutil.copy("/bin/sleep", program)
+        self.process = subprocess.Popen([program, "600"], start_new_session=True)
+        wait_for(lambda: self.process.pid in running_orcas(), TIMEOUT, "the other Orca to run")
+        return self
+
+    def check_left_alone(self):
+        if self.process.poll() is not None:
+            raise Failure("the other Orca of this user was ended (status %d)" % self.process.returncode)
+        if self.process.pid not in running_orcas():
+            raise Failure("the other Orca of this user is no longer found as an Orca")
+        print("%-36s %s" % ("the other Orca:", "still running, pid %d" % self.process.pid))
+
+    def __exit__(self, *exc):
+        self.process.kill()
+        self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 def main(program):
+    with AnotherOrca() as other:
+        check(program)
+        other.check_left_alone()
+    return 0
+
+
+def check(program):
     with Session(program, orca=True) as s:
         say = Speech(s)
         keys = lambda *k: s.xdotool("key", "--delay", "120", *k)
@@ -143,7 +180,6 @@ def main(program):
         # The finished sheet copied as text: nothing on screen changes, the copy is spoken.
         keys("ctrl+shift+c")
         say.expect(r"Feuille copiée dans le presse-papiers\.", "the sheet copied")
-    return 0
 
 
 if __name__ == "__main__":

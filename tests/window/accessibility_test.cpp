@@ -264,5 +264,5 @@ void AccessibilityTest::sameSentenceIsAnnouncedAgain()
     QCOMPARE(QApplication::focusWidget(), focused); // spoken without moving the focus
 }
 
-QTEST_MAIN(AccessibilityTest)
+FEUILLE_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

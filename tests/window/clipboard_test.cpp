@@ -7,6 +7,7 @@
 #include "caste.h"
 #include "profession.h"
 #include "sheet_text.h"
+#include "text_difference.h"
 #include "worked_bushi.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,12 @@ namespace {
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+// The first line where the clipboard and the sheet's text part, or "" when they are the same.
+std::string clipboardDifference(const std::string& sheetText)
+{
+    return feuille::testing::FirstDifference(clipboardText().toStdString(), sheetText);
+}
 
 QLineEdit* editOf(QWidget* w)
 {
@@ -56,10 +63,8 @@ private slots:
 
 private:
     void type(const QString& name, const QString& text);
-    QString expected() const
-    {
-        return QString::fromStdString(feuille::SheetText(window_->sheet()));
-    }
+    // The sheet's text, which the clipboard must hold.
+    std::string expected() const { return feuille::SheetText(window_->sheet()); }
 };
 
 void ClipboardTest::init()
@@ -79,7 +84,8 @@ void ClipboardTest::worksInTheErrorBox()
         QTest::keyClick(box, Qt::Key_C, kCtrlShift);
         stillOpen = box->isVisible();
     }));
-    QCOMPARE(clipboardText(), expected());
+    const std::string differs = clipboardDifference(expected());
+    QVERIFY2(differs.empty(), differs.c_str());
     QVERIFY(stillOpen);
 }
 
@@ -102,8 +108,9 @@ void ClipboardTest::copiesTheWorkedBushi()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, kCtrlShift);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasText());
-    QCOMPARE(data->data(u"text/plain"_s),
-        QByteArray(worked::kBushiText.data(), static_cast<qsizetype>(worked::kBushiText.size())));
+    const std::string differs = feuille::testing::FirstDifference(
+        data->data(u"text/plain"_s).toStdString(), worked::kBushiText);
+    QVERIFY2(differs.empty(), differs.c_str());
 }
 
 void ClipboardTest::keepsFocusAndSelection_data()
@@ -137,7 +144,8 @@ void ClipboardTest::keepsFocusAndSelection()
 
     QTest::keyClick(w, Qt::Key_C, kCtrlShift);
 
-    QCOMPARE(clipboardText(), expected());
+    const std::string differs = clipboardDifference(expected());
+    QVERIFY2(differs.empty(), differs.c_str());
     QCOMPARE(QApplication::focusWidget(), w);
     QCOMPARE(edit->text(), text);
     QCOMPARE(edit->selectedText(), selected);
@@ -167,7 +175,8 @@ void ClipboardTest::worksFromEveryControl()
         const QString before = shown(w); // what the user sees of it, which the key leaves alone
         const std::string record = feuille::SheetText(window_->sheet());
         QTest::keyClick(w, Qt::Key_C, kCtrlShift);
-        QVERIFY2(clipboardText() == QString::fromStdString(record), qPrintable(name));
+        const std::string differs = clipboardDifference(record);
+        QVERIFY2(differs.empty(), qPrintable(name + u": "_s + QString::fromStdString(differs)));
         QCOMPARE(shown(w), before);
         QCOMPARE(feuille::SheetText(window_->sheet()), record);
         QCOMPARE(QApplication::focusWidget(), w);
@@ -184,5 +193,5 @@ void ClipboardTest::saidInTheAccessibleDescription()
         qPrintable(window_->accessibleDescription()));
 }
 
-QTEST_MAIN(ClipboardTest)
+FEUILLE_TEST_MAIN(ClipboardTest)
 #include "clipboard_test.moc"

@@ -106,9 +106,6 @@ private:
 
 void DesktopsTest::initTestCase()
 {
-    // Qt Test sets the 96 dots per inch for every test; the program must see the desktop's.
-    QApplication::setAttribute(Qt::AA_Use96Dpi, false);
-    TFeuille::prepareApplication();
     lightPalette_ = QApplication::palette();
     lightStyle_ = QApplication::style()->name();
     light_ = computedSheet();
@@ -283,5 +280,5 @@ void DesktopsTest::toolkitTextsInFrench()
         actions->localizedActionName(QAccessibleActionInterface::increaseAction()), u"Augmenter"_s);
 }
 
-QTEST_MAIN(DesktopsTest)
+FEUILLE_TEST_MAIN(DesktopsTest)
 #include "desktops_test.moc"

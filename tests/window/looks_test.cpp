@@ -632,5 +632,5 @@ void LooksTest::styleParts()
     QCOMPARE(content()->findChild<QAbstractSpinBox*>(u"SpinEdit7"_s)->text(), u"1"_s);
 }
 
-QTEST_MAIN(LooksTest)
+FEUILLE_TEST_MAIN(LooksTest)
 #include "looks_test.moc"

@@ -292,5 +292,5 @@ void ReadingTest::professionNames()
     QCOMPARE(accessibleOf(control(u"RadioButton4"_s))->text(QAccessible::Name), u"Gakusho"_s);
 }
 
-QTEST_MAIN(ReadingTest)
+FEUILLE_TEST_MAIN(ReadingTest)
 #include "reading_test.moc"

@@ -93,7 +93,10 @@ void RobustnessTest::pressesWhileTheBoxIsOpen()
             for (int i = 0; i < 20; ++i)
                 actions->doAction(QAccessibleActionInterface::pressAction());
         }
-        QTest::qWait(300); // a press clicks after a short animation
+        // A press clicks after a short animation: the buttons are down until then.
+        for (const QString& name : { u"Button1"_s, u"Button3"_s })
+            QTRY_VERIFY(!static_cast<QAbstractButton*>(control(name))->isDown());
+        QCoreApplication::processEvents();
         boxes = static_cast<int>(openBoxes().size());
         caste = text(u"EditCaste"_s);
     });
@@ -253,5 +256,5 @@ void RobustnessTest::arrowKeysAfterARefusedNinja()
     QCOMPARE(QApplication::focusWidget(), control(u"RadioButton6"_s));
 }
 
-QTEST_MAIN(RobustnessTest)
+FEUILLE_TEST_MAIN(RobustnessTest)
 #include "robustness_test.moc"

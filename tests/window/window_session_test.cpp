@@ -200,13 +200,13 @@ private:
     // What an assistive tool does through the accessibility interface, which the error box
     // does not block: a button pressed, a radio button toggled, a spin box's value set, a text
     // set. A press clicks after a short animation, so its click lands among the next events;
-    // in the error box, whose events pass quickly, it is waited for.
+    // in the error box, whose events pass quickly, the click is waited for.
     void assistive()
     {
         switch (pick(5)) {
         case 0:
         case 1: {
-            QWidget* button = pick(2) ? drawButton_ : computeButton_;
+            auto* button = static_cast<QAbstractButton*>(pick(2) ? drawButton_ : computeButton_);
             event(u"press "_s + button->objectName() + u" through the accessibility interface"_s,
                 [&] {
                     QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
@@ -214,10 +214,9 @@ private:
                     if (!QApplication::activeModalWidget())
                         return;
                     // A second box would run its loop inside this wait, where the box watch,
-                    // busy with the first, cannot reach it: a timer of its own, after the
-                    // press's click and within the wait, closes it.
+                    // busy with the first, cannot reach it: a watch of its own, polling within
+                    // the wait and within any loop started there, closes it.
                     QTimer second;
-                    second.setSingleShot(true);
                     QObject::connect(&second, &QTimer::timeout,
                         [this, first = QApplication::activeModalWidget()] {
                             for (QWidget* w : QApplication::topLevelWidgets())
@@ -227,8 +226,12 @@ private:
                                     box->done(0);
                                 }
                         });
-                    second.start(130);
-                    QTest::qWait(150);
+                    second.start(0);
+                    // The press is down until its click, which releases it.
+                    if (!QTest::qWaitFor([button] { return !button->isDown(); }))
+                        fail(button->objectName() + u" was pressed and never clicked"_s);
+                    // The click's own work is over once the events it posted have run.
+                    QCoreApplication::processEvents();
                 });
             break;
         }
@@ -676,5 +679,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowSessionTest)
+FEUILLE_TEST_MAIN(WindowSessionTest)
 #include "window_session_test.moc"

@@ -695,5 +695,5 @@ void WindowTest::zoomBackTo100()
     QCOMPARE(content->grab().toImage(), picture);
 }
 
-QTEST_MAIN(WindowTest)
+FEUILLE_TEST_MAIN(WindowTest)
 #include "window_test.moc"

@@ -29,10 +29,12 @@ namespace feuille::testing {
 inline constexpr int kRoll = 12;
 inline constexpr int kAge = 18;
 
-// A sheet drawing with `draw`, shown and made the active window, as the user meets it (the C
-// locale, whatever the machine's); null if it never became active.
+// A sheet drawing with `draw`, shown and made the active window, as the user meets it: in the
+// application as the program prepares it (style, resolution, the toolkit's French texts), and the
+// C locale, whatever the machine's; null if it never became active.
 inline TFeuille* ShowSheet(std::unique_ptr<RandomSource> draw)
 {
+    TFeuille::prepareApplication();
     QLocale::setDefault(QLocale::c());
     auto* window = new TFeuille(std::move(draw));
     window->show();
@@ -61,8 +63,9 @@ inline QWidget* ControlNamed(const QWidget* window, const QString& name)
 }
 
 // Clicks `button` (the compute button) and, from inside the error box's own event loop (the box
-// is modal), runs `inBox` on it, then closes it with its OK button as a user would. False if no
-// box came.
+// is modal), runs `inBox` on it once the box is shown and is the active window, as the user meets
+// it (a key sent before would go to a window that is not there yet), then closes it with its OK
+// button as a user would. False if no box came, or if it never became active.
 inline bool ClickIntoErrorBox(QWidget* button, const std::function<void(QMessageBox*)>& inBox)
 {
     bool came = false;
@@ -72,8 +75,10 @@ inline bool ClickIntoErrorBox(QWidget* button, const std::function<void(QMessage
         if (!box)
             return;
         poll.stop();
-        came = true;
-        inBox(box);
+        if (QTest::qWaitForWindowExposed(box) && QTest::qWaitForWindowActive(box)) {
+            came = true;
+            inBox(box);
+        }
         if (auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             QTest::mouseClick(open->button(QMessageBox::Ok), Qt::LeftButton);
     });
@@ -115,3 +120,15 @@ inline QRect SpinArrowRect(const QAbstractSpinBox* spin, QStyle::SubControl arro
 }
 
 } // namespace feuille::testing
+
+// A window test's main: Qt Test's own (QTEST_MAIN), with the application prepared as the
+// program's main prepares it before any test runs, so no test meets another program.
+#define FEUILLE_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        TFeuille::prepareApplication();                                                            \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
