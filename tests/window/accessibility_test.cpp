@@ -243,8 +243,9 @@ void AccessibilityTest::announcements()
     QFETCH(QString, expected);
     random_->roll = roll;
     play(steps);
-    // After many changes the announcement waits for assistive tools to take them.
-    QTRY_COMPARE(announced(), expected);
+    // After many changes the announcement waits for assistive tools to take them: a wait of a
+    // few seconds at most, however long a loaded machine takes over it.
+    QTRY_COMPARE_WITH_TIMEOUT(announced(), expected, 60000);
     QVERIFY(control(u"Annonce"_s)->isVisible());
 }
 

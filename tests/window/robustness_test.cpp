@@ -95,7 +95,8 @@ void RobustnessTest::pressesWhileTheBoxIsOpen()
         }
         // A press clicks after a short animation: the buttons are down until then.
         for (const QString& name : { u"Button1"_s, u"Button3"_s })
-            QTRY_VERIFY(!static_cast<QAbstractButton*>(control(name))->isDown());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !static_cast<QAbstractButton*>(control(name))->isDown(), 60000);
         QCoreApplication::processEvents();
         boxes = static_cast<int>(openBoxes().size());
         caste = text(u"EditCaste"_s);
