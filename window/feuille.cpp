@@ -13,6 +13,7 @@
 #include "spinedit.h"
 #include "utf8.h"
 #include "zoom.h"
+#include "zoomkeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,7 +27,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -74,28 +74,10 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     sheet_.setListener(this);
     describePointsLeft();
 
-    // The zoom keys work wherever the focus is; none of the controls uses them. Ctrl+= and
-    // Ctrl+Shift+= are Ctrl++ on keyboards where "+" is the shifted "=".
-    const auto viewportCentre = [this] { return scroll_->viewport()->rect().center(); };
-    auto* zoomIn = new QShortcut(this);
-    QList<QKeySequence> inKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
-    for (const QKeySequence& k : { QKeySequence(Qt::CTRL | Qt::Key_Equal),
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus) })
-        if (!inKeys.contains(k))
-            inKeys << k;
-    zoomIn->setKeys(inKeys);
-    auto* zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
-    auto* zoomReset = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
-    // One key press can match two of a shortcut's own keys: under X11, Shift+= with Ctrl is both
-    // Ctrl++ and Ctrl+Shift++. Qt then reports the press as ambiguous, though it means the same.
-    const auto onPress = [this](QShortcut* shortcut, auto action) {
-        connect(shortcut, &QShortcut::activated, this, action);
-        connect(shortcut, &QShortcut::activatedAmbiguously, this, action);
-    };
-    onPress(zoomIn, [=, this] { zoomBy(1, viewportCentre()); });
-    onPress(zoomOut, [=, this] { zoomBy(-1, viewportCentre()); });
-    onPress(zoomReset, [=, this] { zoomTo(0, viewportCentre()); });
+    // The zoom keys work wherever the focus is; none of the controls uses them.
+    InstallZoomKeys(
+        this, [this](int steps) { zoomBy(steps, scroll_->viewport()->rect().center()); },
+        [this] { zoomTo(0, scroll_->viewport()->rect().center()); });
     InstallCopySheetShortcut(*this);
     InstallPanelKeys(this, form_.drawButton);
     // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.

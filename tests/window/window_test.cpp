@@ -53,6 +53,8 @@ private slots:
     void closeWhileTyping();
     void zoomKeys_data();
     void zoomKeys();
+    void zoomKeysOnOtherLayouts_data();
+    void zoomKeysOnOtherLayouts();
     void zoomWheel();
     void zoomAt200();
     void zoomBackTo100();
@@ -596,6 +598,67 @@ void WindowTest::zoomKeys()
     // The keys reach no control: no text changed, the focus stayed.
     QCOMPARE(everyText(), before);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+// The keys as other layouts give them, each with the code of its physical key (evdev's, plus 8)
+// and its key symbol, as X11 and Wayland deliver them: a French, Belgian or Czech keyboard's 0
+// key makes a letter unshifted and the digit shifted; the keypad's keys are the same whatever
+// Num Lock says. Each is pressed at 150 %.
+void WindowTest::zoomKeysOnOtherLayouts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("scanCode");
+    QTest::addColumn<uint>("keySymbol");
+    QTest::addColumn<int>("percent");
+
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("French Ctrl+à, the 0 key")
+        << int(Qt::Key_Agrave) << ctrl << u"à"_s << 19u << 0xe0u << 100;
+    QTest::newRow("French Ctrl+Shift+à, the 0 key shifted")
+        << int(Qt::Key_0) << (ctrl | shift) << u"0"_s << 19u << 0x30u << 100;
+    QTest::newRow("Belgian Ctrl+à") << int(Qt::Key_Agrave) << ctrl << u"à"_s << 19u << 0xe0u << 100;
+    QTest::newRow("Czech Ctrl+é, the 0 key")
+        << int(Qt::Key_Eacute) << ctrl << u"é"_s << 19u << 0xe9u << 100;
+    QTest::newRow("keypad Ctrl+0, Num Lock on")
+        << int(Qt::Key_0) << (ctrl | keypad) << u"0"_s << 90u << 0xffb0u << 100;
+    QTest::newRow("keypad Ctrl+0, Num Lock off")
+        << int(Qt::Key_Insert) << (ctrl | keypad) << QString() << 90u << 0xff9eu << 100;
+    QTest::newRow("keypad Ctrl++")
+        << int(Qt::Key_Plus) << (ctrl | keypad) << u"+"_s << 86u << 0xffabu << 175;
+    QTest::newRow("keypad Ctrl+-")
+        << int(Qt::Key_Minus) << (ctrl | keypad) << u"-"_s << 82u << 0xffadu << 125;
+    // Alt or AltGr with the key make other characters (Ctrl+Alt is AltGr to a line edit): no
+    // zoom.
+    QTest::newRow("Ctrl+Alt+à is no zoom key")
+        << int(Qt::Key_Agrave) << (ctrl | int(Qt::AltModifier)) << u"à"_s << 19u << 0xe0u << 150;
+    QTest::newRow("the 0 key without Ctrl types")
+        << int(Qt::Key_Agrave) << 0 << u"à"_s << 19u << 0xe0u << 150;
+}
+
+void WindowTest::zoomKeysOnOtherLayouts()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(uint, scanCode);
+    QFETCH(uint, keySymbol);
+    QFETCH(int, percent);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 150);
+    auto* field = static_cast<QLineEdit*>(control(u"Edit183"_s));
+    field->setFocus(Qt::TabFocusReason);
+    field->setCursorPosition(field->text().size());
+    const QString before = field->text();
+    PressLikeTheKeyboard(field, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers), text,
+        scanCode, keySymbol);
+    QCOMPARE(window_->zoomPercent(), percent);
+    // A zoom key reaches no control; another key types its character.
+    QCOMPARE(field->text(), percent == 150 ? before + text : before);
 }
 
 // A wheel turn over a control, as the mouse's: it goes up the parents until one takes it.

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRect>
@@ -105,6 +106,20 @@ inline void TypeInto(QWidget* box, const QString& text)
     else if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();
     QTest::keyClicks(box, text);
+}
+
+// A key pressed and released as the window system delivers it, with its physical key's code and
+// its key symbol, which Qt Test's own keys leave out: the shortcuts get it first, then `w`.
+inline void PressLikeTheKeyboard(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers,
+    const QString& text, quint32 scanCode, quint32 keySymbol)
+{
+    if (qt_sendShortcutOverrideEvent(w, 0, key, modifiers, text))
+        return;
+    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QKeyEvent event(type, key, modifiers, scanCode, keySymbol, 0, text);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(w, &event);
+    }
 }
 
 // Where the spin box's up arrow (SC_SpinBoxUp) or down arrow (SC_SpinBoxDown) takes clicks, in
