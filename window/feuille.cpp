@@ -7,6 +7,7 @@
 #include "compute.h"
 #include "errorbox.h"
 #include "groups.h"
+#include "intoview.h"
 #include "looks.h"
 #include "pictures.h"
 #include "profession.h"
@@ -54,7 +55,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     setFont(SystemFont()); // the error box's too
     setPalette(SheetPalette());
 
-    auto* scroll = scroll_ = new QScrollArea(this);
+    auto* scroll = scroll_ = new SheetScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

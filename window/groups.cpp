@@ -1,12 +1,12 @@
 #include "groups.h"
 
+#include "intoview.h"
 #include "utf8.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QRegion>
-#include <QScrollArea>
 #include <QShortcut>
 
 #include <algorithm>
@@ -100,11 +100,7 @@ void moveToStop(QWidget* first, int direction)
         if (const QButtonGroup* group = radio->group(); group && group->checkedButton())
             target = group->checkedButton();
     target->setFocus(Qt::OtherFocusReason);
-    for (QWidget* p = target->parentWidget(); p; p = p->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
-            scroll->ensureWidgetVisible(target);
-            break;
-        }
+    ShowStart(target); // also where the focus was there already
 }
 
 } // namespace

@@ -57,6 +57,8 @@ private slots:
     void zoomKeysOnOtherLayouts();
     void zoomWheel();
     void zoomAt200();
+    void startInView_data();
+    void startInView();
     void zoomBackTo100();
 
 private:
@@ -725,6 +727,61 @@ void WindowTest::zoomAt200()
     auto* scroll = window_->findChild<QScrollArea*>();
     QCOMPARE(
         scroll->verticalScrollBar()->maximum(), content->height() - scroll->viewport()->height());
+}
+
+// The control the focus comes to is brought into view from its start, the text cursor at the end
+// of its text or not, at every zoom step, on a screen smaller than the sheet: the message line,
+// whose text Tab selects with the cursor at the end, and NinJutsu's Score at the right, from a view
+// that showed the sheet's far corner or only the box's far end.
+void WindowTest::startInView_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("way");
+    for (const QString& name : { u"Edit194"_s, u"Edit163"_s })
+        for (const QString& way : { u"F6"_s, u"Tab"_s, u"click"_s })
+            QTest::addRow("%s by %s", qPrintable(name), qPrintable(way)) << name << way;
+}
+
+void WindowTest::startInView()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, way);
+    window_->resize(1024, 768);
+    auto* scroll = window_->findChild<QScrollArea*>();
+    QWidget* viewport = scroll->viewport();
+    auto* box = static_cast<QLineEdit*>(control(name));
+    for (const int percent : TFeuille::kZoomSteps) {
+        while (window_->zoomPercent() < percent)
+            QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+        const QString at = name + u" at %1 %"_s.arg(percent);
+        if (way == u"click") {
+            // Only the box's far end in view, where the user clicks.
+            window_->activateWindow();
+            control(u"Button3"_s)->setFocus();
+            const QPoint end = box->mapTo(scroll->widget(), QPoint(box->width() - 4, 0));
+            scroll->horizontalScrollBar()->setValue(end.x() - viewport->width() + 8);
+            scroll->verticalScrollBar()->setValue(end.y() - viewport->height() / 2);
+            const QPoint inView = box->mapFrom(viewport, QPoint(viewport->width() - 6, 0));
+            QTest::mouseClick(box, Qt::LeftButton, {},
+                QPoint(std::min(inView.x(), box->width() - 4), box->height() / 2));
+            QCoreApplication::processEvents(); // the scroll waits for the click to be over
+        } else {
+            // Back one stop, the view to the sheet's far corner, and on to the box.
+            const Qt::Key key = way == u"F6" ? Qt::Key_F6 : Qt::Key_Tab;
+            box->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(box, key, Qt::ShiftModifier);
+            QVERIFY2(!box->hasFocus(), qPrintable(at));
+            scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        QVERIFY2(box->hasFocus(), qPrintable(at));
+        const QRect shown(box->mapTo(viewport, QPoint(0, 0)), box->size());
+        QVERIFY2(shown.left() >= 0 && shown.top() >= 0 && shown.bottom() < viewport->height(),
+            qPrintable(at + u": its start out of view, at %1,%2"_s.arg(shown.x()).arg(shown.y())));
+        if (box->width() <= viewport->width())
+            QVERIFY2(shown.right() < viewport->width(), qPrintable(at + u": not whole in view"_s));
+    }
 }
 
 // Zoomed all the way and back, the sheet is where it was to the pixel: every control's place
