@@ -54,14 +54,13 @@ QString FitSentence(
     return sentence(cutMiddle(quoted, low));
 }
 
-void ShowErrorBox(QWidget* parent, const QString& title, const QString& quoted,
+void ShowErrorBox(QWidget* parent, const QFont& font, const QString& title, const QString& quoted,
     const Quoting& quoting, const std::function<void(QWidget& box)>& prepare)
 {
     QMessageBox box(QMessageBox::Critical, title, {}, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    // A window of its own: it does not take the sheet's font by itself.
-    if (parent)
-        box.setFont(parent->font());
+    // A window of its own: it does not take the sheet's font, nor its zoom, by itself.
+    box.setFont(font);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     box.setText(screen ? FitSentence(quoted, quoting, box.font(), screen->availableGeometry())
                        : quoting(Isolated(quoted)));

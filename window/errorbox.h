@@ -15,9 +15,10 @@ class QWidget;
 // Builds the sentence that quotes a text.
 using Quoting = std::function<QString(const QString& quoted)>;
 
-// Shows the box over `parent` and returns when the user has closed it; `prepare` is given the box
-// before it shows (for keys of the parent's that work in the box too).
-void ShowErrorBox(QWidget* parent, const QString& title, const QString& quoted,
+// Shows the box over `parent`, its sentence and button in `font` (the sheet's at its zoom), and
+// returns when the user has closed it; `prepare` is given the box before it shows (for keys of
+// the parent's that work in the box too).
+void ShowErrorBox(QWidget* parent, const QFont& font, const QString& title, const QString& quoted,
     const Quoting& quoting, const std::function<void(QWidget& box)>& prepare = {});
 
 // `text` between the first-strong isolate and its pop (U+2068, U+2069): laid out in a direction

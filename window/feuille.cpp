@@ -330,7 +330,8 @@ void TFeuille::Button1Click()
         return;
     const QScopedValueRollback open(errorBoxOpen_, true);
     ShowErrorBox(
-        this, programName(), QString::fromStdString(result.unread),
+        this, ZoomedFont(font(), zoomPercent()), programName(),
+        QString::fromStdString(result.unread),
         [](const QString& text) {
             return QString::fromStdString(feuille::NotAnIntegerSentence(text.toStdString()));
         },

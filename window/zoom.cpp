@@ -125,6 +125,8 @@ QFont scaled(const QFont& font, qreal f)
 
 } // namespace
 
+QFont ZoomedFont(const QFont& font, int percent) { return scaled(font, percent / 100.0); }
+
 void ZoomForm(Form& form, int percent)
 {
     if (!form.places) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAbstractSpinBox;
+class QFont;
 class QLineEdit;
 struct Form;
 
@@ -33,3 +34,6 @@ void PlaceText(const ValueLine& line, qreal zoom);
 // font's pixel size, the captions and the content's own size. 100 puts everything back exactly
 // where BuildForm put it.
 void ZoomForm(Form& form, int percent);
+
+// `font` at `percent` of its size, as the zoom scales the sheet's fonts.
+QFont ZoomedFont(const QFont& font, int percent);

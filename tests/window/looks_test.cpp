@@ -229,6 +229,7 @@ private slots:
 
     void fontHeights_data();
     void fontHeights();
+    void errorBoxFont_data();
     void errorBoxFont();
     void captionsClear_data();
     void captionsClear();
@@ -394,23 +395,50 @@ void LooksTest::fontHeights()
         qPrintable(u"%1 px em: %2 px high"_s.arg(em).arg(heightAt(em))));
 }
 
-// The error box shows its sentence in the window's font.
+// The error box shows its sentence and its button in the window's font at the sheet's zoom, and
+// fits the screen, with a TOTAL that fills it.
+void LooksTest::errorBoxFont_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("total");
+    for (const int percent : { 100, 200, 300 }) {
+        QTest::addRow("%d %%", percent) << percent << u"12a"_s;
+        QTest::addRow("%d %%, a long TOTAL", percent) << percent << u"12a"_s.repeated(400);
+    }
+}
+
 void LooksTest::errorBoxFont()
 {
+    QFETCH(int, percent);
+    QFETCH(QString, total);
+    zoomTo(percent);
     QTest::mouseClick(window_->findChild<QWidget*>(u"Button3"_s), Qt::LeftButton);
-    TypeInto(window_->findChild<QLineEdit*>(u"Edit183"_s), u"12a"_s);
-    QFont shown;
+    TypeInto(window_->findChild<QLineEdit*>(u"Edit183"_s), total);
+    QFont sentenceFont, buttonFont;
+    QRect frame, screen;
     const bool came
         = ClickIntoErrorBox(window_->findChild<QWidget*>(u"Button1"_s), [&](QMessageBox* box) {
               const QList<QLabel*> labels = box->findChildren<QLabel*>();
               const auto sentence = std::find_if(labels.begin(), labels.end(),
                   [](QLabel* l) { return l->text().contains(u"12a"_s); });
               if (sentence != labels.end())
-                  shown = (*sentence)->font();
+                  sentenceFont = (*sentence)->font();
+              buttonFont = box->button(QMessageBox::Ok)->font();
+              frame = box->frameGeometry();
+              screen = box->screen()->availableGeometry();
           });
     QVERIFY(came);
-    QCOMPARE(shown.family(), SystemFont().family());
-    QCOMPARE(shown.pixelSize(), SystemFont().pixelSize());
+    const int pixels = qRound(SystemFont().pixelSize() * percent / 100.0);
+    QCOMPARE(sentenceFont.family(), SystemFont().family());
+    QCOMPARE(sentenceFont.pixelSize(), pixels);
+    QCOMPARE(buttonFont.pixelSize(), pixels);
+    QVERIFY2(screen.contains(frame),
+        qPrintable(u"the box %1,%2 %3x%4 is not within the screen's %5x%6"_s.arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(screen.width())
+                       .arg(screen.height())));
 }
 
 void LooksTest::captionsClear_data() { zoomData(); }
