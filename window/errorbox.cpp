@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -40,10 +42,31 @@ QString FitSentence(
     const auto sentence = [&](const QString& text) { return quoting(Isolated(text)); };
     const QFontMetrics metrics(font);
     const QSize room = textRoom(area);
-    if (fits(sentence(quoted), metrics, room))
+    // Measuring a text costs its length, which may be tens of thousands of characters: no more
+    // is measured than the room could show, a line of the font's narrowest characters (a blank,
+    // "i", "l", ".") on every line. Characters narrower still (marks that take no room of their
+    // own) are cut to that many, where they could have been shown in full.
+    int narrowest = metrics.horizontalAdvance(u' ');
+    for (const QChar c : { u'i', u'l', u'.' })
+        narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
+    const qsizetype lines = std::max(1, room.height() / std::max(1, metrics.lineSpacing()));
+    const qsizetype most = lines * std::max(1, room.width() / std::max(1, narrowest));
+    if (quoted.size() <= most && fits(sentence(quoted), metrics, room))
         return sentence(quoted);
-    // The longest cut that fits: the kept characters grow with the room they need.
-    qsizetype low = 0, high = quoted.size() - 1;
+    // The longest cut that fits: the kept characters grow with the room they need. The most the
+    // room takes first; then a cut that doubles until it no longer fits, so that the search
+    // measures little more than what fits; then halving the rest.
+    qsizetype low = 0, high = std::min(quoted.size() - 1, most);
+    if (fits(sentence(cutMiddle(quoted, high)), metrics, room))
+        return sentence(cutMiddle(quoted, high));
+    --high;
+    for (qsizetype tried = 64; tried <= high; tried *= 2) {
+        if (!fits(sentence(cutMiddle(quoted, tried)), metrics, room)) {
+            high = tried - 1;
+            break;
+        }
+        low = tried;
+    }
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
         if (fits(sentence(cutMiddle(quoted, mid)), metrics, room))
