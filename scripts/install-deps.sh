@@ -15,7 +15,8 @@
 set -euo pipefail
 
 # The layout is drawn for Liberation's metrics (Arial and Times New Roman compatible).
-run=(cmake g++ make qt6-base-dev fonts-liberation qt6-translations-l10n)
+# fontconfig's headers: the program asks it whether the system has any font.
+run=(cmake g++ make qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n)
 # dpkg-shlibdeps computes the Depends line; CPack finds the binaries with `file`.
 package=("${run[@]}" dpkg-dev file)
 test_libs=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)

@@ -10,6 +10,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -102,7 +104,14 @@ QFont SystemFont()
     return fitted(FontOfHeight(f, 13), sansDesign());
 }
 
-bool FontsAvailable() { return QFontMetricsF(SystemFont()).inFont(u'A'); }
+bool FontsAvailable()
+{
+    // The system's fonts, as fontconfig knows them: the desktop's platform plugin may know
+    // another set (none at all on the minimal one), and whichever plugin draws the window
+    // finds them there.
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
+    return fonts && fonts->nfont > 0;
+}
 
 QStyle* SheetStyle()
 {

@@ -71,6 +71,5 @@ QFont FontOfHeight(QFont font, int height);
 // system has none of them, another face, narrowed to their width where it is wider.
 QFont SystemFont();
 
-// False when the system has no font at all (not even a letter of the sheet's face): the sheet
-// can show no text.
+// False when the system has no font at all: the sheet can show no text.
 bool FontsAvailable();
