@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -199,7 +201,20 @@ public:
 
     // The value interface, through the box's properties.
     QVariant currentValue() const override { return spin()->property("value"); }
-    void setCurrentValue(const QVariant& value) override { spin()->setProperty("value", value); }
+    // Assistive tools send any double: brought within the box's bounds before the box sees it,
+    // the infinities and numbers past an int's range included, and not-a-number read as the
+    // lower bound, as an unreadable text is. A value that is no number changes nothing.
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool isNumber = false;
+        const double wanted = value.toDouble(&isNumber);
+        if (!isNumber)
+            return;
+        const double lower = minimumValue().toDouble();
+        const double upper = maximumValue().toDouble();
+        const double within = std::isnan(wanted) ? lower : std::clamp(wanted, lower, upper);
+        spin()->setProperty("value", qRound(within));
+    }
     QVariant maximumValue() const override { return spin()->property("maximum"); }
     QVariant minimumValue() const override { return spin()->property("minimum"); }
     QVariant minimumStepSize() const override { return spin()->property("stepSize"); }

@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace feuille;
 using namespace feuille::testing;
@@ -198,6 +201,28 @@ void AccessibilityTest::valueInterface()
     QCOMPARE(shown(u"Edit183"_s), u"40"_s);
     karma->setCurrentValue(7);
     QCOMPARE(shown(u"Edit2"_s), u"107"_s);
+
+    // Whatever number a tool sends, the rules see a value within the bounds: past an int's
+    // range, infinite, not a number (read as the lower bound, as an unreadable text), a
+    // fraction (rounded). Bushi's pool leaves room for each.
+    play({ u"click RadioButton1"_s });
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, QString> extremes[] {
+        { -2147483649.0, u"0"_s },
+        { 2147483648.0, u"40"_s },
+        { 1e300, u"40"_s },
+        { -infinity, u"0"_s },
+        { infinity, u"40"_s },
+        { std::numeric_limits<double>::quiet_NaN(), u"0"_s },
+        { 12.6, u"13"_s },
+    };
+    for (const auto& [sent, seen] : extremes) {
+        force->setCurrentValue(sent);
+        QVERIFY2(shown(u"SpinEdit6"_s) == seen,
+            qPrintable(u"%1 gives %2, not %3"_s.arg(sent).arg(shown(u"SpinEdit6"_s), seen)));
+    }
+    karma->setCurrentValue(-1e300);
+    QCOMPARE(shown(u"SpinEdit7"_s), u"0"_s);
 
     // A text typed out of the bounds reads as the bound it stands for.
     play({ u"set SpinEdit5 55"_s });
