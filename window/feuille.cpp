@@ -12,6 +12,7 @@
 #include "pictures.h"
 #include "profession.h"
 #include "spinedit.h"
+#include "tablekeys.h"
 #include "utf8.h"
 #include "zoom.h"
 #include "zoomkeys.h"
@@ -81,6 +82,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
         [this] { zoomTo(0, scroll_->viewport()->rect().center()); });
     InstallCopySheetShortcut(*this);
     InstallPanelKeys(this, form_.drawButton);
+    InstallSkillTableKeys(form_);
     // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.
     scroll->viewport()->installEventFilter(this);
     form_.drawButton->setFocus();

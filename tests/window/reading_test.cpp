@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -64,6 +65,11 @@ private slots:
     void captionsAreLabels();
     void panelsTakeOnlyTheirControlsClicks();
     void panelKeys();
+    void skillGroupsAsTables_data();
+    void skillGroupsAsTables();
+    void everyGroupWalkedByDown();
+    void keysFromTheComputeButton_data();
+    void keysFromTheComputeButton();
     void markerMeanings();
     void pointsLeft();
     void professionNames();
@@ -239,6 +245,110 @@ void ReadingTest::panelKeys()
     control(u"SpinEdit7"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QCOMPARE(focused(), u"RadioButton1"_s);
+}
+
+// In a Score or CSB box, Up and Down go through the group's lines column after column, Page Down
+// and Page Up to the line beside in the next or previous column; every end goes round. A row is
+// the box the focus starts in, the key, and the caption of the line reached, in the same kind of
+// box.
+void ReadingTest::skillGroupsAsTables_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("csb");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    const auto row = [](const char* name, const char* from, bool csb, Qt::Key key, const char* to) {
+        QTest::newRow(name) << QString::fromUtf8(from) << csb << int(key) << QString::fromUtf8(to);
+    };
+    row("Down within a column", "KenJutsu", false, Qt::Key_Down, "KiseruJutsu");
+    row("Up within a column", "KenJutsu", false, Qt::Key_Up, "KarumiJutsu");
+    row("Down in a CSB box", "KenJutsu", true, Qt::Key_Down, "KiseruJutsu");
+    row("Down at a column's end, on to the next", "JoJutsu", false, Qt::Key_Down, "JuJutsu");
+    row("Up at a column's top, back to the previous", "JuJutsu", true, Qt::Key_Up, "JoJutsu");
+    row("Down past the group's last line", "Yari-nage-Jutsu", false, Qt::Key_Down, "Atemi Waza");
+    row("Up before the group's first line", "Atemi Waza", false, Qt::Key_Up, "Yari-nage-Jutsu");
+    row("Page Down, the same row of the next column", "Atemi Waza", false, Qt::Key_PageDown,
+        "JuJutsu");
+    row("Page Down into a shorter column", "SoJutsu", false, Qt::Key_PageDown, "Yari-nage-Jutsu");
+    row("Page Down past the last column", "Tonfa-te", true, Qt::Key_PageDown, "HayagakeJutsu");
+    row("Page Up before the first column", "Atemi Waza", false, Qt::Key_PageUp, "SuieiJutsu");
+    row("the fine arts' columns", "Danse Kagura", false, Qt::Key_Down, "Divination");
+    row("a group of one column", "Pistage", false, Qt::Key_Down, "Commerce");
+    row("Page Down in a group of one column", "Pêche", false, Qt::Key_PageDown, "Pêche");
+    row("the languages", "Kanji", true, Qt::Key_Down, "Katakana");
+    row("a group of one line", "Karma Gnana ...", false, Qt::Key_Up, "Karma Gnana ...");
+    row("the Ninja lines", "Garrot", false, Qt::Key_Down, "Fuki-Buri-Jutsu");
+}
+
+void ReadingTest::skillGroupsAsTables()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, csb);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    const auto box = [csb](const QString& caption) {
+        const int line = SkillLineIndex(caption.toStdString());
+        return csb ? csbName(line) : scoreName(line);
+    };
+    QTest::mouseClick(control(box(from)), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), box(to));
+    // Reached as Tab reaches a box: its text selected.
+    auto* reached = static_cast<QLineEdit*>(QApplication::focusWidget());
+    if (to != from)
+        QCOMPARE(reached->selectedText(), reached->text());
+}
+
+// Down from a group's first line visits each of its lines once and comes back; Left and Right
+// move the text cursor and leave the focus in its box.
+void ReadingTest::everyGroupWalkedByDown()
+{
+    for (int g = 0; g < kSkillGroupCount; ++g) {
+        const LineRange lines = GroupLines(static_cast<SkillGroup>(g));
+        QSet<QString> visited;
+        control(scoreName(lines.begin))->setFocus(Qt::TabFocusReason);
+        for (int i = lines.begin; i < lines.end; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), scoreName(lines.begin));
+        QCOMPARE(visited.size(), lines.end - lines.begin);
+    }
+    auto* score = static_cast<QLineEdit*>(control(scoreName(SkillLineIndex("KenJutsu"))));
+    score->setText(u"62"_s);
+    score->setFocus();
+    score->setCursorPosition(0);
+    QTest::keyClick(score, Qt::Key_Right);
+    QCOMPARE(score->cursorPosition(), 1);
+    QTest::keyClick(score, Qt::Key_Left);
+    QCOMPARE(score->cursorPosition(), 0);
+    QCOMPARE(QApplication::focusWidget(), score);
+}
+
+// From the compute button, the keys that reach a line: F6 or Shift+F6 to its group, then the
+// table's keys. A row's count is how many keys that takes.
+void ReadingTest::keysFromTheComputeButton_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("caption");
+    const QKeyCombination f6(Qt::Key_F6), back(Qt::ShiftModifier, Qt::Key_F6);
+    const QKeyCombination down(Qt::Key_Down), up(Qt::Key_Up), page(Qt::Key_PageDown);
+    using Keys = QList<QKeyCombination>;
+    QTest::newRow("KenJutsu, 10 keys")
+        << (Keys(6, f6) << page << down << down << down) << u"KenJutsu"_s;
+    QTest::newRow("Kanji, 8 keys") << (Keys(7, back) << up) << u"Kanji"_s;
+    QTest::newRow("the last Yoga line, 5 keys") << Keys(5, back) << u"Karma Gnana ..."_s;
+}
+
+void ReadingTest::keysFromTheComputeButton()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, caption);
+    control(u"Button1"_s)->setFocus(Qt::TabFocusReason);
+    for (const QKeyCombination k : keys)
+        QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+    QCOMPARE(QApplication::focusWidget()->objectName(),
+        scoreName(SkillLineIndex(caption.toStdString())));
 }
 
 // A line's Score and CSB say what its marker means, in the legend's words, and nothing when it

@@ -1,0 +1,93 @@
+#include "tablekeys.h"
+
+#include "catalogue.h"
+#include "form.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The lines of `line`'s group, column by column, each column's lines in display order.
+std::vector<std::vector<int>> columnsOf(int line)
+{
+    const feuille::LineRange lines = feuille::GroupLines(feuille::kSkillLines[line].group);
+    std::vector<std::vector<int>> columns;
+    for (int l = lines.begin; l < lines.end; ++l) {
+        const std::size_t column = feuille::kSkillLines[l].column;
+        if (columns.size() < column)
+            columns.resize(column);
+        columns[column - 1].push_back(l);
+    }
+    return columns;
+}
+
+// Moves the focus between the boxes of one kind (`boxes`: the form's Scores or CSBs).
+class TableKeys final : public QObject {
+public:
+    TableKeys(QObject* parent, const std::array<QLineEdit*, feuille::kSkillLineCount>& boxes)
+        : QObject(parent)
+        , boxes_(boxes)
+    {
+        for (QLineEdit* box : boxes_)
+            box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        const bool down = key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown;
+        const bool across = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
+        if (!down && key->key() != Qt::Key_Up && key->key() != Qt::Key_PageUp)
+            return false;
+        const auto from = std::find(boxes_.begin(), boxes_.end(), watched);
+        if (from == boxes_.end())
+            return false;
+        const int line = static_cast<int>(from - boxes_.begin());
+        const int to = SkillLineAfterKey(line, down, across);
+        // As Tab and Shift+Tab reach it: its text selected, ready to be read or typed over. A key
+        // that goes nowhere (a group of one line) does nothing.
+        if (to != line)
+            boxes_[static_cast<std::size_t>(to)]->setFocus(
+                down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+private:
+    std::array<QLineEdit*, feuille::kSkillLineCount> boxes_;
+};
+
+} // namespace
+
+int SkillLineAfterKey(int line, bool down, bool acrossColumns)
+{
+    const std::vector<std::vector<int>> columns = columnsOf(line);
+    const auto n = static_cast<int>(columns.size());
+    int column = 0;
+    while (std::find(columns[column].begin(), columns[column].end(), line) == columns[column].end())
+        ++column;
+    const auto& lines = columns[static_cast<std::size_t>(column)];
+    const int row = static_cast<int>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+    if (acrossColumns) {
+        const auto& beside = columns[static_cast<std::size_t>((column + (down ? 1 : n - 1)) % n)];
+        return beside[static_cast<std::size_t>(std::min(row, static_cast<int>(beside.size()) - 1))];
+    }
+    // Column after column, the group's lines are its display order.
+    const feuille::LineRange group = feuille::GroupLines(feuille::kSkillLines[line].group);
+    const int size = group.end - group.begin;
+    return group.begin + (line - group.begin + (down ? 1 : size - 1)) % size;
+}
+
+void InstallSkillTableKeys(const Form& form)
+{
+    new TableKeys(form.content, form.scores);
+    new TableKeys(form.content, form.csbs);
+}

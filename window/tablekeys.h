@@ -1,0 +1,15 @@
+// A skill group read as a table: in a Score or a CSB box, Up and Down go to the same box of the
+// line above or below, column after column (at a column's end, on to the next column's first
+// line; past the group's last line, back to its first), and Page Down and Page Up to the same box
+// of the line beside it in the next or the previous column (its last line where that column is
+// shorter; past the last column, back to the first). Left and Right stay the text cursor's.
+#pragma once
+
+struct Form;
+
+// The line the key goes to from `line` (a display index) in its group; `line` itself for a key
+// that does not move. `down` is Down or Page Down, `acrossColumns` Page Down or Page Up.
+int SkillLineAfterKey(int line, bool down, bool acrossColumns);
+
+// The keys on every Score and CSB box of the form.
+void InstallSkillTableKeys(const Form& form);
