@@ -79,7 +79,10 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     // The zoom keys work wherever the focus is; none of the controls uses them.
     InstallZoomKeys(
         this, [this](int steps) { zoomBy(steps, scroll_->viewport()->rect().center()); },
-        [this] { zoomTo(0, scroll_->viewport()->rect().center()); });
+        [this] {
+            zoomTo(0, scroll_->viewport()->rect().center());
+            announceZoom();
+        });
     InstallCopySheetShortcut(*this);
     InstallPanelKeys(this, form_.drawButton);
     InstallSkillTableKeys(form_);
@@ -180,6 +183,14 @@ bool TFeuille::eventFilter(QObject* watched, QEvent* event)
 void TFeuille::zoomBy(int steps, QPoint anchor)
 {
     zoomTo(std::clamp(zoomStep_ + steps, 0, static_cast<int>(kZoomSteps.size()) - 1), anchor);
+    announceZoom();
+}
+
+void TFeuille::announceZoom()
+{
+    // Said at every key and wheel notch, also at either end, where the size stays: the user
+    // hears where the zoom stands.
+    announcer_->announce(u"Zoom %1 %"_s.arg(zoomPercent()));
 }
 
 void TFeuille::zoomTo(int step, QPoint anchor)
@@ -338,6 +349,11 @@ void TFeuille::Button1Click()
             return QString::fromStdString(feuille::NotAnIntegerSentence(text.toStdString()));
         },
         [this](QWidget& box) { AddCopySheetKey(*this, box); });
+    // The text to mend, selected: typed over at once, and the computation a Tab and Shift+Tab
+    // away as ever. The window gives it the focus again as it becomes the active window.
+    QLineEdit* total = form_.fields[static_cast<int>(Field::Total)];
+    total->setFocus(Qt::OtherFocusReason);
+    total->selectAll();
 }
 
 QString TFeuille::fieldName(Field f) { return qs(feuille::kFields[static_cast<int>(f)].name); }

@@ -97,6 +97,8 @@ private:
     // place.
     void zoomTo(int step, QPoint anchor);
     void zoomBy(int steps, QPoint anchor);
+    // Has screen readers say the zoom the user's key or wheel left the sheet at.
+    void announceZoom();
 
     feuille::CharacterSheet sheet_ { feuille::SpinChange };
     std::unique_ptr<feuille::RandomSource> random_;

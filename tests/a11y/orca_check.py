@@ -160,9 +160,17 @@ def check(program):
         # has gone: give it back as a window manager would.
         wait_for(lambda: not s.visible_windows("^Feuille$"), TIMEOUT, "the error box to close")
         s.xdotool("windowfocus", "--sync", s.window)
+        say.expect(r"^TOTAL text", "back on TOTAL, to mend it")
+        say.expect(r"^x selected\.?$", "TOTAL's text, selected")
 
-        # F6 goes from group to group: six from the compute button to the Bugeï.
-        keys(*(["F6"] * 6))
+        # The zoom says where it stands.
+        keys("ctrl+plus")
+        say.expect(r"notification Zoom 125 %", "a zoom step")
+        keys("ctrl+0")
+        say.expect(r"notification Zoom 100 %", "the zoom back to 100")
+
+        # F6 goes from group to group: seven from TOTAL to the Bugeï.
+        keys(*(["F6"] * 7))
         say.expect(r"^Bugeï panel\.", "F6 into the Bugeï")
         say.expect(r"^Atemi Waza Score text\.", "on its first Score")
         keys(*(["Tab"] * 24))

@@ -82,9 +82,10 @@ void AccessibilityTest::settle()
     QCoreApplication::processEvents();
 }
 
-// One step per entry: "click NAME" with the mouse, "copy Feuille" (Ctrl+Shift+C), or, as an
-// assistive tool would through the editable-text interface, "set NAME TEXT" (the whole text),
-// "insert NAME OFFSET TEXT", "delete NAME FROM TO".
+// One step per entry: "click NAME" with the mouse, "key SEQUENCE" at the focused control ("key
+// Ctrl++"), "copy Feuille" (Ctrl+Shift+C), or, as an assistive tool would through the
+// editable-text interface, "set NAME TEXT" (the whole text), "insert NAME OFFSET TEXT", "delete
+// NAME FROM TO".
 void AccessibilityTest::play(const QStringList& steps)
 {
     for (const QString& step : steps) {
@@ -93,6 +94,11 @@ void AccessibilityTest::play(const QStringList& steps)
         const QString& name = words.at(1);
         if (action == u"click") {
             QTest::mouseClick(control(name), Qt::LeftButton);
+            settle();
+            continue;
+        }
+        if (action == u"key") { // a key sequence ("Ctrl++"), at the focused control
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(name));
             settle();
             continue;
         }
@@ -254,6 +260,12 @@ void AccessibilityTest::announcements_data()
     QTest::newRow("compute with points left")
         << 12 << QStringList { u"click Button3"_s, u"click RadioButton1"_s, u"click Button1"_s }
         << u"Compétences calculées. Vous n'avez pas réparti tous vos points !!!"_s;
+    QTest::newRow("a zoom step") << 12 << QStringList { u"key Ctrl++"_s } << u"Zoom 125 %"_s;
+    QTest::newRow("the zoom at its end, where it stays")
+        << 12 << QStringList(8, u"key Ctrl++"_s) << u"Zoom 300 %"_s;
+    QTest::newRow("the zoom back to 100")
+        << 12 << QStringList { u"key Ctrl++"_s, u"key Ctrl++"_s, u"key Ctrl+0"_s }
+        << u"Zoom 100 %"_s;
     QTest::newRow("compute with every point placed")
         << 12
         << QStringList { u"click Button3"_s, u"click RadioButton2"_s, u"set SpinEdit6 40"_s,

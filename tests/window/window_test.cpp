@@ -442,6 +442,11 @@ void WindowTest::errorBox()
     QCOMPARE(buttons, 1);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(everyText(), before);
+    // Back in the window, the focus is on TOTAL, its text selected to be typed over.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QCOMPARE(QApplication::focusWidget(), control(u"Edit183"_s));
+    QCOMPARE(static_cast<QLineEdit*>(control(u"Edit183"_s))->selectedText(), u"12a"_s);
 }
 
 // A whole character without the mouse, compared control by control with a record driven
