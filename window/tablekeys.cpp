@@ -48,7 +48,7 @@ protected:
         const bool across = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
         if (!down && key->key() != Qt::Key_Up && key->key() != Qt::Key_PageUp)
             return false;
-        const auto from = std::find(boxes_.begin(), boxes_.end(), watched);
+        const auto* const from = std::find(boxes_.begin(), boxes_.end(), watched);
         if (from == boxes_.end())
             return false;
         const int line = static_cast<int>(from - boxes_.begin());

@@ -28,7 +28,7 @@ void BM_FitLongestTotal(benchmark::State& state, const QString& pattern)
     const int length = QLineEdit().maxLength();
     const QString total = pattern.repeated(length / pattern.size() + 1).left(length);
     const QRect screen(0, 0, 1024, 768);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(FitSentence(total, sentence, SystemFont(), screen));
         state.SetIterationTime(

@@ -659,7 +659,7 @@ void WindowTest::zoomKeysOnOtherLayouts()
     QCOMPARE(window_->zoomPercent(), 150);
     auto* field = static_cast<QLineEdit*>(control(u"Edit183"_s));
     field->setFocus(Qt::TabFocusReason);
-    field->setCursorPosition(field->text().size());
+    field->end(false);
     const QString before = field->text();
     PressLikeTheKeyboard(field, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers), text,
         scanCode, keySymbol);
