@@ -145,6 +145,18 @@ inline constexpr std::string_view kScoreHeading = "Score";
 inline constexpr std::string_view kCsbHeading = "CSB";
 inline constexpr std::string_view kProfessionHeading = "Profession";
 
+// The legend under the sheet, and what each marker says of its skill line.
+inline constexpr std::string_view kLegendHeading = "Légende :";
+struct MarkerKind {
+    char marker;
+    std::string_view legend;
+    std::string_view meaning;
+};
+inline constexpr std::array<MarkerKind, 2> kMarkerKinds { {
+    { '+', "+ Compétences à bonus", "Compétence à bonus" },
+    { '*', "* Compétences acquises au départ", "Compétence acquise au départ" },
+} };
+
 // What a value field shows where its rule gives no value: a ladder's value outside every band,
 // Equip. Ninja for another profession, the social status of a caste without one.
 inline constexpr std::string_view kNotApplicable = "-";

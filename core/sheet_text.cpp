@@ -132,6 +132,11 @@ std::string SheetText(const CharacterSheet& sheet)
         w.blank();
         w.table(rows, captionWidth);
     }
+
+    w.blank();
+    w.line(kLegendHeading);
+    for (const MarkerKind& kind : kMarkerKinds)
+        w.line(kind.legend);
     return w.take();
 }
 
