@@ -250,7 +250,7 @@ Worked Given(const Worked& x, const Traced<T>& t)
     return x.given(t.inputs);
 }
 
-// The same, with the decision stated as the rule followed: "Règle : rang et âge, pour Bushi".
+// The same, with the decision stated as the rule followed: "Règle : rang et âge pour Bushi".
 template <typename T>
 constexpr std::int64_t Under(std::int64_t x, const T&)
 {
@@ -298,10 +298,6 @@ WorkedPick Chosen(const Traced<T>& t, std::string_view text)
 {
     return { text, t.why, t.inputs, {} };
 }
-
-// What a text is in either mode: a number, or a chosen text.
-template <typename N>
-using Pick = std::conditional_t<kWorked<N>, WorkedPick, std::string_view>;
 
 // A value read from the sheet or the draw, named in worked mode: "FORCE 20", "âge 18".
 template <typename N>
