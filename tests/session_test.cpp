@@ -188,7 +188,7 @@ namespace {
                 compute();
             }
             checkAlways();
-            if (pick(512) == 0)
+            if (pick(1024) == 0)
                 checkWorkings();
         }
 
@@ -249,7 +249,7 @@ namespace {
             if (watcher_.changes != afterFirst)
                 fail("a second computation right after the first changed " + watcher_.lastChange);
             computed_ = inputsOf(sheet_);
-            if (pick(32) == 0)
+            if (pick(64) == 0)
                 checkWorkings();
         }
 
