@@ -38,6 +38,8 @@ public:
     // The basis must outlive the reader.
     explicit Reader(const ComputeBasis& basis)
         : basis_(basis)
+        , profession_(InfoOf(basis.profession))
+        , caste_(CasteOf(basis.caste))
     {
     }
     N attribute(Attribute a) const
@@ -50,11 +52,13 @@ public:
     // The profession and caste and their rows. A rule decides on them through the decisions
     // below and in its own unit, which say what they read.
     const ComputeBasis& basis() const { return basis_; }
-    const ProfessionInfo& profession() const { return InfoOf(basis_.profession); }
-    const CasteInfo& caste() const { return CasteOf(basis_.caste); }
+    const ProfessionInfo& profession() const { return profession_; }
+    const CasteInfo& caste() const { return caste_; }
 
 private:
     const ComputeBasis& basis_;
+    const ProfessionInfo& profession_;
+    const CasteInfo& caste_;
 };
 
 // The six attributes' sum, from a Reader or any other source of attribute(a).
