@@ -1,6 +1,7 @@
 #include "attributes.h"
 
 #include "profession.h"
+#include "rule_io.h"
 #include "text.h"
 
 namespace feuille {
@@ -13,17 +14,46 @@ void SpinChange(CharacterSheet& sheet, Spin s)
         AttributeChange(sheet, static_cast<Attribute>(s));
 }
 
+namespace {
+
+    // The attributes as the sheet holds them now, for the rules that read nothing else.
+    template <typename N>
+    struct SheetAttributes {
+        const CharacterSheet& sheet;
+        N attribute(Attribute a) const { return AttributeTerm<N>(a, sheet.attribute(a)); }
+    };
+
+    template <typename N>
+    N pointsLeft(const CharacterSheet& sheet)
+    {
+        return Term<N>(
+                   kFields[static_cast<std::size_t>(Field::PointPool)].name, sheet.values.pointPool)
+            - AttributeSum<N>(SheetAttributes<N> { sheet });
+    }
+
+} // namespace
+
 std::int64_t AttributeTotal(const CharacterSheet& sheet)
 {
-    std::int64_t total = 0;
-    for (int a = 0; a < kAttributeCount; ++a)
-        total += sheet.attribute(static_cast<Attribute>(a));
-    return total;
+    return AttributeSum<std::int64_t>(SheetAttributes<std::int64_t> { sheet });
 }
 
-std::int64_t PointsLeft(const CharacterSheet& sheet)
+std::int64_t PointsLeft(const CharacterSheet& sheet) { return pointsLeft<std::int64_t>(sheet); }
+
+RuleWorking WorkTotal(const CharacterSheet& sheet)
 {
-    return sheet.values.pointPool - AttributeTotal(sheet);
+    WorkingWriter out({ TextRef::Kind::Field, static_cast<std::uint8_t>(Field::Total) });
+    out.field(Field::Total, AttributeSum<Worked>(SheetAttributes<Worked> { sheet }));
+    return *out.take();
+}
+
+RuleWorking WorkPointsLeft(const CharacterSheet& sheet)
+{
+    const Worked left = pointsLeft<Worked>(sheet);
+    RuleWorking w { {}, text(left.value()), left.inputs() };
+    w.lines.push_back(
+        std::string(kPointsLeftCaption) + " : " + left.text() + " = " + text(left.value()));
+    return w;
 }
 
 void AttributeChange(CharacterSheet& sheet, Attribute changed)

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "sheet.h"
+#include "worked.h"
+
+#include <string_view>
 
 namespace feuille {
 
@@ -17,6 +20,13 @@ void AttributeChange(CharacterSheet& sheet, Attribute changed);
 std::int64_t AttributeTotal(const CharacterSheet& sheet);
 // The points of the pool the attributes leave.
 std::int64_t PointsLeft(const CharacterSheet& sheet);
+
+// What the points left are called where they are said.
+inline constexpr std::string_view kPointsLeftCaption = "Points restants";
+// The working of TOTAL and of the points left, from the attributes as they are now (the
+// attribute rule keeps TOTAL up to date with every change).
+RuleWorking WorkTotal(const CharacterSheet& sheet);
+RuleWorking WorkPointsLeft(const CharacterSheet& sheet);
 // The karma rule: the pool follows the karma points while a profession is chosen.
 void ChangeKarma(CharacterSheet& sheet);
 

@@ -1,5 +1,6 @@
 #include "caste.h"
 
+#include "rule_io.h"
 #include "text.h"
 
 #include <chrono>
@@ -90,6 +91,95 @@ namespace {
     }
     static_assert(everyCasteDrawn(), "the draw gives every caste, and only castes with a text");
 
+    // The row of a roll: each row takes the rolls from the previous row's last + 1 to its own
+    // last; the first also takes any roll below, the last any roll above.
+    template <typename N>
+    Choice<N, const DrawRow*> drawRowOf(const N& roll)
+    {
+        std::size_t i = 0;
+        while (i + 1 < kDraws.size() && ValueOf(roll) > kDraws[i].lastRoll)
+            ++i;
+        const DrawRow* row = &kDraws[i];
+        return Decided<N>(row, InputSet {}, [&] {
+            const std::int64_t from = i == 0 ? kBelowAll : kDraws[i - 1].lastRoll + 1;
+            const std::int64_t to = i + 1 == kDraws.size() ? kAboveAll : row->lastRoll;
+            return WithValue(roll) + ", " + BandPhrase(from, to);
+        });
+    }
+
+    // The rank of a row, by its letter; every row has one (coversEveryRollOnce).
+    template <typename N>
+    Choice<N, const RankRow*> rankOf(const Choice<N, const DrawRow*>& row)
+    {
+        const DrawRow* drawn = ValueOf(row);
+        const RankRow* rank = &kRanks.front();
+        for (const RankRow& r : kRanks)
+            if (r.letter == drawn->rankLetter)
+                rank = &r;
+        return Decided<N>(rank, InputSet {},
+            [&] { return std::string(WhyOf(row)) + ", rang " + std::string(rank->letter); });
+    }
+
+    // The social status bounds of a caste, none for a caste the social table leaves out.
+    template <typename N>
+    Choice<N, std::optional<SocialBounds>> socialOf(Caste caste)
+    {
+        const std::optional<SocialBounds>& social = CasteOf(caste).social;
+        return Decided<N>(social, InputSet {}, [&] {
+            return (social ? "dixièmes de la " : "pas de statut social pour la ")
+                + CasteNamed(caste);
+        });
+    }
+
+    // The fields the draw writes, from the roll and the age it keeps.
+    template <typename Out>
+    void drawFields(Out& out, const ProgramValues& v)
+    {
+        using N = typename Out::Number;
+        out.field(Field::Age, Term<N>("âge tiré", v.ageValue));
+
+        const auto row = drawRowOf(Term<N>("jet", v.casteRoll));
+        const DrawRow& drawn = *ValueOf(row);
+        out.field(Field::Caste, Chosen(row, CasteOf(drawn.caste).text));
+
+        const auto rank = rankOf<N>(row);
+        const RankRow& ranked = *ValueOf(rank);
+        out.field(Field::Rank, Chosen(rank, ranked.text));
+
+        const N level = Noted(Term<N>("rang", ranked.level), [&] {
+            return std::string(kFields[static_cast<int>(Field::Rank)].name) + " : "
+                + std::string(WhyOf(rank)) + " → " + std::string(ranked.text);
+        });
+        const N honourTerm = Noted(Term<N>("honneur", drawn.honourTerm), [&] {
+            return "Tirage : " + std::string(WhyOf(row)) + " → "
+                + std::string(CasteOf(drawn.caste).text) + ", " + std::string(ranked.text)
+                + ", honneur " + text(drawn.honourTerm);
+        });
+        const N start(v.startValue);
+        const N group = 10 * level;
+        out.field(Field::StatusGroup, group);
+        out.field(Field::Honour, 5 * start + honourTerm);
+        out.field(Field::StatusPersonal, group + 5 * start + Div(honourTerm, 50));
+
+        const auto social = socialOf<N>(drawn.caste);
+        if (const std::optional<SocialBounds>& bounds = social) {
+            out.field(Field::SocialMin, Div(group * Because(social, bounds->minTenths), 10));
+            out.field(Field::SocialMax, Div(group * Because(social, bounds->maxTenths), 10));
+        } else {
+            out.field(Field::SocialMin, Chosen(social, kNotApplicable));
+            out.field(Field::SocialMax, Chosen(social, kNotApplicable));
+        }
+    }
+
+    constexpr bool isDrawField(Field f)
+    {
+        for (Field own : { Field::Caste, Field::Rank, Field::Age, Field::Honour, Field::StatusGroup,
+                 Field::StatusPersonal, Field::SocialMin, Field::SocialMax })
+            if (own == f)
+                return true;
+        return false;
+    }
+
 } // namespace
 
 TimeOfDay ReadTimeOfDay()
@@ -108,41 +198,25 @@ int TimeOfDayRandom::random(int n) { return std::uniform_int_distribution<int>(0
 void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age)
 {
     ProgramValues& v = sheet.values;
+    v.casteRoll = casteRoll;
     v.ageValue = age;
-    sheet.setField(Field::Age, text(v.ageValue));
-
-    const DrawRow* row = &kDraws.back();
-    for (const DrawRow& r : kDraws) {
-        if (casteRoll <= r.lastRoll) {
-            row = &r;
-            break;
-        }
-    }
-    v.rankLetter = row->rankLetter;
-    v.caste = row->caste;
+    const DrawRow& row = *drawRowOf<std::int64_t>(casteRoll);
+    v.rankLetter = row.rankLetter;
+    v.caste = row.caste;
     v.casteName = CasteOf(v.caste).text;
-    v.honourTerm = row->honourTerm;
-    sheet.setField(Field::Caste, v.casteName);
+    v.honourTerm = row.honourTerm;
+    v.rankLevel = rankOf<std::int64_t>(&row)->level;
+    SheetWriter out(sheet);
+    drawFields(out, v);
+}
 
-    for (const RankRow& rank : kRanks) {
-        if (v.rankLetter == rank.letter) {
-            v.rankLevel = rank.level;
-            sheet.setField(Field::Rank, rank.text);
-        }
-    }
-
-    const std::int64_t group = 10 * v.rankLevel;
-    sheet.setField(Field::StatusGroup, text(group));
-    sheet.setField(Field::Honour, text(5 * v.startValue + v.honourTerm));
-    sheet.setField(Field::StatusPersonal, text(group + 5 * v.startValue + v.honourTerm / 50));
-
-    std::string minText(kNotApplicable), maxText(kNotApplicable);
-    if (const std::optional<SocialBounds>& social = CasteOf(v.caste).social) {
-        minText = text(group * social->minTenths / 10);
-        maxText = text(group * social->maxTenths / 10);
-    }
-    sheet.setField(Field::SocialMin, minText);
-    sheet.setField(Field::SocialMax, maxText);
+std::optional<RuleWorking> WorkDrawField(const ProgramValues& values, Field f)
+{
+    if (values.caste == Caste::None || !isDrawField(f))
+        return std::nullopt;
+    WorkingWriter out({ TextRef::Kind::Field, static_cast<std::uint8_t>(f) });
+    drawFields(out, values);
+    return out.take();
 }
 
 void DrawCaste(CharacterSheet& sheet, RandomSource& random)

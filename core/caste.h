@@ -4,6 +4,7 @@
 
 #include "sheet.h"
 #include "table.h"
+#include "worked.h"
 
 #include <array>
 #include <cstdint>
@@ -114,8 +115,13 @@ static_assert(
 
 constexpr const CasteInfo& CasteOf(Caste c) { return kCastes[static_cast<std::size_t>(c)]; }
 
-// Caste name, rank, age, honour and status fields from a roll in 1..100 and an age in 16..21.
+// Caste name, rank, age, honour and status fields from a roll in 1..100 and an age in 16..21,
+// which the program-wide values keep.
 void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age);
+
+// The working of a field the draw writes, from the roll and age `values` keep; none before the
+// first draw or for another field.
+std::optional<RuleWorking> WorkDrawField(const ProgramValues& values, Field f);
 
 // The draw the user asks for: seeds the source, then rolls the caste (1..100) and the age.
 void DrawCaste(CharacterSheet& sheet, RandomSource& random);

@@ -1,32 +1,13 @@
 #include "compute.h"
 
+#include "check.h"
 #include "skills.h"
-#include "text.h"
 
-#include <limits>
 #include <span>
 
 namespace feuille {
 
 namespace {
-
-    // A ladder maps a value to the text of the one band that holds it. A value in no band gets
-    // "-", the sheet's mark for "not applicable", so no text of an earlier run stays behind.
-    struct Band {
-        std::int64_t from; // inclusive
-        std::int64_t to; // inclusive
-        std::string_view text;
-    };
-    constexpr std::int64_t kBelowAll = std::numeric_limits<std::int64_t>::min();
-    constexpr std::int64_t kAboveAll = std::numeric_limits<std::int64_t>::max();
-
-    constexpr std::string_view lookup(std::span<const Band> ladder, std::int64_t value)
-    {
-        for (const Band& band : ladder)
-            if (value >= band.from && value <= band.to)
-                return band.text;
-        return kNotApplicable;
-    }
 
     // Bands must rise and touch, so that a value falls into at most one and the gaps are only at
     // the ends.
@@ -94,59 +75,128 @@ namespace {
     } };
     static_assert(wellFormed(kBareHandDamage));
 
-    // With no profession chosen V.A does not apply.
-    std::string_view va(const SheetInputs& in)
+    // The values written before the skill lines, in the order they are written.
+    // clang-format off
+    constexpr std::array kDerivedFields {
+        Field::JdpForce, Field::JdpAgilite, Field::JdpVitesse, Field::JdpSante,
+        Field::JdpIntelligence, Field::JdpVolonte,
+        Field::Total,
+        Field::Nma, Field::Zanshin, Field::Mb, Field::Va, Field::Pab, Field::Pap, Field::Pas,
+        Field::Bagarre, Field::Escalade, Field::Saut, Field::Natation, Field::EquipNinja, Field::Magie,
+        Field::DamageBonus, Field::BareHandDamage,
+    };
+    // clang-format on
+
+    constexpr bool isDerived(Field f)
     {
-        const std::optional<VaThresholds>& thresholds = in.professionInfo().va;
-        if (!thresholds)
-            return kNotApplicable;
-        const std::int64_t w = (in[Attribute::Intelligence] + in[Attribute::Volonte]) / 2;
-        return lookup(vaLadder(*thresholds), w);
+        for (Field derived : kDerivedFields)
+            if (derived == f)
+                return true;
+        return false;
     }
 
-    // The attribute-derived values: saving values, TOTAL, characteristics, secondary abilities
-    // and damage.
-    void computeDerivedValues(CharacterSheet& sheet, const SheetInputs& in)
+    // The profession's V.A ladder; with no profession V.A does not apply.
+    template <typename N>
+    Choice<N, std::optional<VaThresholds>> vaThresholds(const Reader<N>& r)
     {
-        const std::int64_t force = in[Attribute::Force];
-        const std::int64_t agilite = in[Attribute::Agilite];
-        const std::int64_t vitesse = in[Attribute::Vitesse];
-        const std::int64_t sante = in[Attribute::Sante];
-        const std::int64_t intelligence = in[Attribute::Intelligence];
-        const std::int64_t volonte = in[Attribute::Volonte];
-        const ProfessionInfo& profession = in.professionInfo();
-        // The Ninja's edge in climbing, jumping and swimming, the magicians' in Magie.
-        const std::int64_t ninjaPlus = profession.ninjaEdge ? in.values.startValue : 0;
-        const std::int64_t magicPlus = profession.magicianEdge ? in.values.startValue : 0;
+        const std::optional<VaThresholds>& thresholds = r.profession().va;
+        return Decided<N>(thresholds, Inputs(Input::Profession), [&] {
+            return thresholds ? std::string(r.profession().name)
+                              : ProfessionIs(r.basis().profession);
+        });
+    }
 
-        for (int a = 0; a < kAttributeCount; ++a)
-            sheet.setField(
-                JdpOf(static_cast<Attribute>(a)), NumberText(ThirdPlusStart(in.attributes[a])));
-        sheet.setField(Field::Total, NumberText(in.attributeSum()));
-        sheet.setField(Field::Nma, lookup(kNma, vitesse));
-        sheet.setField(Field::Zanshin, lookup(kZanshin, agilite + volonte + vitesse));
-        sheet.setField(Field::Mb, NumberText(vitesse / 3));
-        sheet.setField(Field::Va, va(in));
-        sheet.setField(Field::Pab, NumberText(agilite / 2));
-        sheet.setField(Field::Pap, NumberText(agilite / 3));
-        sheet.setField(Field::Pas, NumberText(agilite / 2 / 3));
-        sheet.setField(Field::Bagarre,
-            NumberText(
-                (ThirdPlusStart(volonte) + ThirdPlusStart(agilite) + ThirdPlusStart(force)) / 3));
-        sheet.setField(Field::Escalade, NumberText(agilite / 2 + ninjaPlus));
-        sheet.setField(Field::Saut, NumberText(agilite / 2 + ninjaPlus));
-        sheet.setField(Field::Natation,
-            NumberText((ThirdPlusStart(sante) + ThirdPlusStart(agilite) + ThirdPlusStart(force)) / 3
-                + ninjaPlus));
-        if (profession.ninjaEdge)
-            sheet.setField(Field::EquipNinja,
-                NumberText((ThirdPlusStart(agilite) + ThirdPlusStart(volonte)) / 2
-                    + in.values.startValue));
-        else
-            sheet.setField(Field::EquipNinja, kNotApplicable);
-        sheet.setField(Field::Magie, NumberText((intelligence + volonte) / 5 + magicPlus));
-        sheet.setField(Field::DamageBonus, lookup(kDamageBonus, force));
-        sheet.setField(Field::BareHandDamage, lookup(kBareHandDamage, force));
+    // The one rule that writes the field f, of those the computation writes before the skill
+    // lines.
+    template <typename Out>
+    void derivedValue(Out& out, const Reader<typename Out::Number>& r, Field f)
+    {
+        using A = Attribute;
+        const auto a = [&r](Attribute x) { return r.attribute(x); };
+        switch (f) {
+        case Field::JdpForce:
+        case Field::JdpAgilite:
+        case Field::JdpVitesse:
+        case Field::JdpSante:
+        case Field::JdpIntelligence:
+        case Field::JdpVolonte:
+            out.field(f,
+                ThirdPlusStart(
+                    a(static_cast<A>(static_cast<int>(f) - static_cast<int>(Field::JdpForce)))));
+            return;
+        case Field::Total:
+            out.field(f, AttributeSum<typename Out::Number>(r));
+            return;
+        case Field::Nma:
+            out.field(f, Lookup(kNma, a(A::Vitesse)));
+            return;
+        case Field::Zanshin:
+            out.field(f, Lookup(kZanshin, a(A::Agilite) + a(A::Volonte) + a(A::Vitesse)));
+            return;
+        case Field::Mb:
+            out.field(f, Div(a(A::Vitesse), 3));
+            return;
+        case Field::Va: {
+            const auto thresholds = vaThresholds(r);
+            if (const std::optional<VaThresholds>& t = thresholds)
+                out.field(f,
+                    Lookup(vaLadder(*t), Div(a(A::Intelligence) + a(A::Volonte), 2), thresholds));
+            else
+                out.field(f, Chosen(thresholds, kNotApplicable));
+            return;
+        }
+        case Field::Pab:
+            out.field(f, Div(a(A::Agilite), 2));
+            return;
+        case Field::Pap:
+            out.field(f, Div(a(A::Agilite), 3));
+            return;
+        case Field::Pas:
+            out.field(f, Div(Div(a(A::Agilite), 2), 3));
+            return;
+        case Field::Bagarre:
+            out.field(f,
+                Div(ThirdPlusStart(a(A::Volonte)) + ThirdPlusStart(a(A::Agilite))
+                        + ThirdPlusStart(a(A::Force)),
+                    3));
+            return;
+        // The Ninja's edge in climbing, jumping and swimming, the magicians' in Magie.
+        case Field::Escalade:
+        case Field::Saut:
+            out.field(f,
+                Div(a(A::Agilite), 2) + Bonus(HasEdge(r, &ProfessionInfo::ninjaEdge), r.start()));
+            return;
+        case Field::Natation:
+            out.field(f,
+                Div(ThirdPlusStart(a(A::Sante)) + ThirdPlusStart(a(A::Agilite))
+                        + ThirdPlusStart(a(A::Force)),
+                    3)
+                    + Bonus(HasEdge(r, &ProfessionInfo::ninjaEdge), r.start()));
+            return;
+        case Field::EquipNinja: {
+            const auto ninja = HasEdge(r, &ProfessionInfo::ninjaEdge);
+            if (ninja)
+                out.field(f,
+                    Div(ThirdPlusStart(a(A::Agilite)) + ThirdPlusStart(a(A::Volonte)), 2)
+                        + Because(ninja, r.start()));
+            else
+                out.field(f, Chosen(ninja, kNotApplicable));
+            return;
+        }
+        case Field::Magie:
+            out.field(f,
+                Div(a(A::Intelligence) + a(A::Volonte), 5)
+                    + Bonus(HasEdge(r, &ProfessionInfo::magicianEdge), r.start()));
+            return;
+        case Field::DamageBonus:
+            out.field(f, Lookup(kDamageBonus, a(A::Force)));
+            return;
+        case Field::BareHandDamage:
+            out.field(f, Lookup(kBareHandDamage, a(A::Force)));
+            return;
+        default:
+            Check(false, "a field the computation writes before the skill lines");
+        }
     }
 
 } // namespace
@@ -154,15 +204,6 @@ namespace {
 std::string NotAnIntegerSentence(std::string_view text)
 {
     return "'" + std::string(text) + "' n'est pas une valeur entière correcte.";
-}
-
-SheetInputs ReadInputs(const CharacterSheet& sheet)
-{
-    SheetInputs in { {}, sheet.profession(), sheet.values };
-    int a = 0;
-    for (std::int64_t& value : in.attributes)
-        value = sheet.attribute(static_cast<Attribute>(a++));
-    return in;
 }
 
 ComputeResult ComputeSheet(CharacterSheet& sheet)
@@ -178,26 +219,37 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
     if (!total)
         return { ComputeEnd::Abandoned, totalText };
 
-    // Nothing below writes a spin value, so the attributes read now hold for the whole run.
-    const SheetInputs in = ReadInputs(sheet);
+    // Nothing below writes a spin value, so the inputs read now hold for the whole run.
+    const ComputeBasis basis = ReadBasis(sheet);
+    const Reader<std::int64_t> read(basis);
 
     // The TOTAL field can be typed into: the points are all distributed only when both the
     // TOTAL read and the attributes' real sum equal the pool.
-    if (*total != sheet.values.pointPool || in.attributeSum() != sheet.values.pointPool)
+    if (*total != sheet.values.pointPool
+        || AttributeSum<std::int64_t>(read) != sheet.values.pointPool)
         sheet.setField(Field::Message, kPointsLeft);
 
     // Every skill step writes the marker of each of its lines, "" where the line earns nothing:
     // that clears every marker of an earlier run with one write each, and a run that changes
     // nothing reports no change.
-    computeDerivedValues(sheet, in);
-    if (in.professionInfo().ninjaEdge)
-        ComputeNinja(sheet, in);
-    else
-        ResetNinjaLines(sheet);
-    ComputeBugei(sheet, in);
-    ComputeFineArts(sheet, in);
-    ComputePracticalArtsAndLanguages(sheet, in);
+    SheetWriter out(sheet);
+    for (Field f : kDerivedFields)
+        derivedValue(out, read, f);
+    ComputeNinja(sheet, basis);
+    ComputeBugei(sheet, basis);
+    ComputeFineArts(sheet, basis);
+    ComputePracticalArtsAndLanguages(sheet, basis);
+    sheet.values.lastComputation = basis;
     return { ComputeEnd::Completed, {} };
+}
+
+std::optional<RuleWorking> WorkDerivedValue(const ComputeBasis& basis, Field f)
+{
+    if (!isDerived(f))
+        return std::nullopt;
+    WorkingWriter out({ TextRef::Kind::Field, static_cast<std::uint8_t>(f) });
+    derivedValue(out, Reader<Worked>(basis), f);
+    return out.take();
 }
 
 } // namespace feuille

@@ -1,13 +1,12 @@
 // The sheet computation: saving values, derived values, damage and every skill line.
 #pragma once
 
-#include "caste.h"
-#include "profession.h"
+#include "rule_io.h"
 #include "sheet.h"
 
-#include <array>
-#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace feuille {
 
@@ -27,31 +26,13 @@ struct ComputeResult {
 // "'<text>' n'est pas une valeur entière correcte."
 std::string NotAnIntegerSentence(std::string_view text);
 
+// A run that completes keeps the inputs it read in values.lastComputation, from which every value
+// it wrote can be explained later (working.h).
 ComputeResult ComputeSheet(CharacterSheet& sheet);
 
-// Everything the computation reads, taken once at its start: the attributes as read (not
-// clamped), widened so that no formula over typed 32-bit values can overflow, the profession,
-// and the program-wide values (the caste drawn, its rank, the age, startValue), which nothing in
-// the computation writes. The skill steps (skills.h) read the same record.
-struct SheetInputs {
-    std::array<std::int64_t, kAttributeCount> attributes;
-    Profession profession;
-    const ProgramValues& values;
-
-    std::int64_t operator[](Attribute a) const { return attributes[static_cast<int>(a)]; }
-    std::int64_t attributeSum() const
-    {
-        std::int64_t sum = 0;
-        for (std::int64_t a : attributes)
-            sum += a;
-        return sum;
-    }
-    // The rows of the profession chosen (None's for none) and of the caste drawn.
-    const ProfessionInfo& professionInfo() const { return InfoOf(profession); }
-    const CasteInfo& casteInfo() const { return CasteOf(values.caste); }
-};
-
-// The inputs as the sheet holds them now; the sheet must outlive them.
-SheetInputs ReadInputs(const CharacterSheet& sheet);
+// The working of one of the values the computation writes before the skill lines (the Jdp,
+// TOTAL, the derived and secondary values, the damage), over the inputs `basis`; none for
+// another field.
+std::optional<RuleWorking> WorkDerivedValue(const ComputeBasis& basis, Field f);
 
 } // namespace feuille

@@ -1,6 +1,7 @@
 #include "profession.h"
 
 #include "check.h"
+#include "rule_io.h"
 #include "text.h"
 
 namespace feuille {
@@ -13,10 +14,32 @@ const ProfessionInfo& InfoOf(Profession p)
 
 std::int64_t ProfessionBase(Profession p) { return InfoOf(p).base; }
 
+namespace {
+
+    template <typename N>
+    N poolOf(std::int64_t karma, Profession p)
+    {
+        return Term<N>(kSpins[static_cast<std::size_t>(Spin::Karma)].caption, karma,
+                   Inputs(Input::Karma))
+            + TermNamed<N>([p] { return "base " + std::string(InfoOf(p).name); }, ProfessionBase(p),
+                Inputs(Input::Profession));
+    }
+
+} // namespace
+
 void SetPointPool(CharacterSheet& sheet, Profession p)
 {
-    sheet.values.pointPool = sheet.readSpin(Spin::Karma) + ProfessionBase(p);
+    sheet.values.pointPool = poolOf<std::int64_t>(sheet.readSpin(Spin::Karma), p);
     sheet.setField(Field::PointPool, text(sheet.values.pointPool));
+}
+
+std::optional<RuleWorking> WorkPointPool(const CharacterSheet& sheet)
+{
+    if (sheet.profession() == Profession::None)
+        return std::nullopt;
+    WorkingWriter out({ TextRef::Kind::Field, static_cast<std::uint8_t>(Field::PointPool) });
+    out.field(Field::PointPool, poolOf<Worked>(sheet.readSpin(Spin::Karma), sheet.profession()));
+    return out.take();
 }
 
 void ChooseProfession(CharacterSheet& sheet, Profession p)

@@ -5,6 +5,7 @@
 #include "caste.h"
 #include "sheet.h"
 #include "table.h"
+#include "worked.h"
 
 #include <array>
 #include <cstdint>
@@ -77,6 +78,9 @@ std::int64_t ProfessionBase(Profession p);
 
 // The pool := the karma points as read + the base of `p`, shown in the point pool field.
 void SetPointPool(CharacterSheet& sheet, Profession p);
+// The pool's working, from the karma points and the profession chosen now (the pool follows
+// both); none while no profession is chosen.
+std::optional<RuleWorking> WorkPointPool(const CharacterSheet& sheet);
 
 // The user picks a profession: it becomes the choice and sets the pool. Picking the profession
 // already chosen runs nothing. A profession refused for the caste (Ninja) leaves the earlier

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -145,6 +146,18 @@ inline constexpr std::string_view kScoreHeading = "Score";
 inline constexpr std::string_view kCsbHeading = "CSB";
 inline constexpr std::string_view kProfessionHeading = "Profession";
 
+// The legend under the sheet, and what each marker says of its skill line.
+inline constexpr std::string_view kLegendHeading = "Légende :";
+struct MarkerKind {
+    char marker;
+    std::string_view legend;
+    std::string_view meaning;
+};
+inline constexpr std::array<MarkerKind, 2> kMarkerKinds { {
+    { '+', "+ Compétences à bonus", "Compétence à bonus" },
+    { '*', "* Compétences acquises au départ", "Compétence acquise au départ" },
+} };
+
 // What a value field shows where its rule gives no value: a ladder's value outside every band,
 // Equip. Ninja for another profession, the social status of a caste without one.
 inline constexpr std::string_view kNotApplicable = "-";
@@ -164,8 +177,22 @@ public:
     virtual void professionChanged(Profession now) = 0;
 };
 
-// The values beside the fields. The attributes' sum and the caste roll live only within the
-// rules that work them out (the attribute guard, the draw): nothing reads them after.
+// What a computation read, kept when it completes: the attributes as read (not clamped), the
+// karma points, the profession, the caste, rank level and age of the draw, and startValue. A
+// value can then be explained from what it was computed with, and the sheet as it is now told
+// apart from it (working.h).
+struct ComputeBasis {
+    std::array<std::int64_t, kAttributeCount> attributes {};
+    std::int64_t karma = 0;
+    Profession profession = Profession::None;
+    Caste caste = Caste::None;
+    std::int64_t rankLevel = 0;
+    std::int64_t ageValue = 0;
+    std::int64_t startValue = 1;
+};
+
+// The values beside the fields. The attributes' sum lives only within the attribute guard; the
+// caste roll is kept to explain the draw's fields.
 struct ProgramValues {
     // Sums are 64 bits wide: a typed spin text may read as any 32-bit value before its box
     // clamps it, and nothing here may wrap.
@@ -178,7 +205,10 @@ struct ProgramValues {
     std::int64_t rankLevel = 0;
     std::int64_t honourTerm = 0;
     std::int64_t ageValue = 0;
+    std::int64_t casteRoll = 0; // 1..100, 0 before the first draw
     std::int64_t startValue = 1;
+    // The inputs of the last computation that ran to its end; none before the first.
+    std::optional<ComputeBasis> lastComputation;
 };
 
 // Everything the record holds but its wiring: the texts and the profession choice. It may be

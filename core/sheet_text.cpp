@@ -1,6 +1,7 @@
 #include "sheet_text.h"
 
 #include "profession.h"
+#include "working.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +84,11 @@ namespace {
 std::string SheetText(const CharacterSheet& sheet)
 {
     Writer w;
+    // A sheet changed since its computation says so first, and which inputs changed.
+    if (const std::string stale = NotUpToDateLine(ChangedInputs(sheet)); !stale.empty()) {
+        w.line(stale);
+        w.blank();
+    }
     for (Field f : { Field::Caste, Field::Age, Field::Rank, Field::Honour })
         w.value(f, sheet);
     w.line(kStatusHeading);
@@ -132,6 +138,11 @@ std::string SheetText(const CharacterSheet& sheet)
         w.blank();
         w.table(rows, captionWidth);
     }
+
+    w.blank();
+    w.line(kLegendHeading);
+    for (const MarkerKind& kind : kMarkerKinds)
+        w.line(kind.legend);
     return w.take();
 }
 

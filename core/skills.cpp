@@ -1,8 +1,6 @@
 #include "skills.h"
 
-#include "text.h"
-
-#include <algorithm>
+#include "check.h"
 
 namespace feuille {
 
@@ -11,164 +9,238 @@ namespace {
     // The cap of a doubled language working value (a Shugenja's).
     constexpr std::int64_t kDoubledLanguageCap = 100;
 
-    std::int64_t evaluate(const Formula& f, const SheetInputs& in)
-    {
-        std::int64_t sum = 0;
-        for (int a = 0; a < kAttributeCount; ++a)
-            sum += f.weight[a] * in.attributes[a];
-        return sum;
-    }
-
-    bool holds(const Condition& c, const SheetInputs& in)
-    {
-        const bool profession = c.professions.contains(in.profession);
-        const bool caste = c.caste != Caste::None && in.values.caste == c.caste;
-        return c.bothNeeded ? profession && caste : profession || caste;
-    }
+    // What a Ninja line shows for any other profession: its start text.
+    constexpr std::string_view kNinjaLineStart = "0";
 
     std::string_view markerText(const SkillLineInfo& info)
     {
         return info.marker == '*' ? "*" : "+";
     }
 
-    // The skill line rule: Score shows the base value, each bonus adds 5 to the value the CSB is
-    // taken from, and any bonus sets the line's marker.
-    void fillLine(CharacterSheet& sheet, int line, std::int64_t base, int bonuses)
-    {
-        sheet.setScore(line, NumberText(base));
-        sheet.setMarker(line, bonuses > 0 ? markerText(kSkillLines[line]) : "");
-        sheet.setCsb(line, NumberText((base + 5 * static_cast<std::int64_t>(bonuses)) / 5));
-    }
+    const SkillLineInfo& infoOf(int line) { return kSkillLines[static_cast<std::size_t>(line)]; }
 
-    void standardLine(CharacterSheet& sheet, int line, const SheetInputs& in)
+    // The skill line rule: Score shows the base value, the bonus adds 5 to the value the CSB is
+    // taken from and sets the line's marker.
+    template <typename Out>
+    void standardLine(Out& out, const Reader<typename Out::Number>& r, int line)
     {
-        const SkillLineInfo& info = kSkillLines[line];
-        fillLine(sheet, line, evaluate(info.formula, in), holds(info.bonus, in) ? 1 : 0);
+        const SkillLineInfo& info = infoOf(line);
+        const auto score = out.score(line, Evaluate(info.formula, r));
+        const auto bonus = Holds(info.bonus, r);
+        out.marker(line, bonus, markerText(info));
+        out.csb(line, Div(score + Bonus(bonus, 5), 5));
     }
 
     // A profession of the caste its row names (a Bushi of the caste Samouraï, not Samouraï en
-    // Service) gets a second bonus; the marker stays the one "+".
-    void kenJutsuLine(CharacterSheet& sheet, int line, const SheetInputs& in)
+    // Service) gets a second bonus on KenJutsu. Another profession's caste is not looked at.
+    template <typename N>
+    Truth<N> secondKenJutsuBonus(const Reader<N>& r)
     {
-        const SkillLineInfo& info = kSkillLines[line];
-        int bonuses = holds(info.bonus, in) ? 1 : 0;
-        const Caste second = in.professionInfo().kenJutsuCaste;
-        if (second != Caste::None && in.values.caste == second)
-            ++bonuses;
-        fillLine(sheet, line, evaluate(info.formula, in), bonuses);
+        const Caste second = r.profession().kenJutsuCaste;
+        const Caste caste = r.basis().caste;
+        const bool holds = second != Caste::None && caste == second;
+        const InputSet read
+            = second == Caste::None ? Inputs(Input::Profession) : Input::Profession | Input::Caste;
+        return Decided<N>(holds, read, [&] {
+            if (second == Caste::None)
+                return std::string();
+            return holds
+                ? CasteNamed(second)
+                : "second bonus réservé à la " + CasteNamed(second) + ", " + CasteIs(caste);
+        });
     }
 
-    std::int64_t languageWork(std::int64_t work, const SheetInputs& in)
+    // The one marker "+" for either bonus.
+    template <typename Out>
+    void kenJutsuLine(Out& out, const Reader<typename Out::Number>& r, int line)
     {
-        return in.professionInfo().doubledLanguages ? std::min(2 * work, kDoubledLanguageCap)
-                                                    : work;
+        const SkillLineInfo& info = infoOf(line);
+        const auto score = out.score(line, Evaluate(info.formula, r));
+        const auto first = Holds(info.bonus, r);
+        const auto second = secondKenJutsuBonus(r);
+        out.marker(line, Either(first, second), markerText(info));
+        out.csb(line, Div(score + Bonus(first, 5) + Bonus(second, 5), 5));
     }
 
-    // Every character earns the Katakana marker. The CSB is worked from what the caste sets (the
-    // rank for the Eta, rank and age for a Heimin), else from what the profession sets (rank and
-    // age for a Bushi); the 5 belongs to everyone else only.
-    void katakanaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
+    // A Shugenja's language CSB is taken from twice its working value, at most 100.
+    template <typename N>
+    N languageWork(const N& work, const Reader<N>& r)
     {
-        const std::int64_t base = evaluate(kSkillLines[line].formula, in);
-        KatakanaWork from = in.casteInfo().katakana;
-        if (from == KatakanaWork::PlusFive)
-            from = in.professionInfo().katakana;
-        std::int64_t work = base + 5;
+        const auto doubled = HasEdge(r, &ProfessionInfo::doubledLanguages);
+        if (doubled)
+            return Min(Because(doubled, 2) * work, kDoubledLanguageCap);
+        return Given(work, doubled);
+    }
+
+    std::string_view katakanaTerms(KatakanaWork w)
+    {
+        switch (w) {
+        case KatakanaWork::PlusFive:
+            return "5";
+        case KatakanaWork::Rank:
+            return "rang";
+        case KatakanaWork::RankAndAge:
+            return "rang et âge";
+        }
+        return {};
+    }
+
+    // What the Katakana CSB is worked from: what the caste sets (the rank for the Eta, rank and
+    // age for a Heimin), else what the profession sets (rank and age for a Bushi), else the 5.
+    template <typename N>
+    Choice<N, KatakanaWork> katakanaWork(const Reader<N>& r)
+    {
+        const KatakanaWork byCaste = r.caste().katakana;
+        const bool casteSets = byCaste != KatakanaWork::PlusFive;
+        const KatakanaWork from = casteSets ? byCaste : r.profession().katakana;
+        const InputSet read = casteSets ? Inputs(Input::Caste) : Input::Caste | Input::Profession;
+        return Decided<N>(from, read, [&] {
+            std::string who;
+            if (casteSets)
+                who = "la " + CasteNamed(r.basis().caste);
+            else if (from != KatakanaWork::PlusFive)
+                who = r.profession().name;
+            else
+                who = "tout autre personnage";
+            return std::string(katakanaTerms(from)) + " pour " + who;
+        });
+    }
+
+    // Every character earns the Katakana marker. The 5 belongs to the characters whose caste or
+    // profession sets nothing.
+    template <typename Out>
+    void katakanaLine(Out& out, const Reader<typename Out::Number>& r, int line)
+    {
+        using N = typename Out::Number;
+        const SkillLineInfo& info = infoOf(line);
+        const N score = out.score(line, Evaluate(info.formula, r));
+        const auto from = katakanaWork(r);
+        N work = score + 5;
         if (from == KatakanaWork::Rank)
-            work = base + 10 * in.values.rankLevel;
+            work = score + 10 * r.rank();
         else if (from == KatakanaWork::RankAndAge)
-            work = base + 10 * in.values.rankLevel + in.values.ageValue;
-        sheet.setScore(line, NumberText(base));
-        sheet.setMarker(line, markerText(kSkillLines[line]));
-        sheet.setCsb(line, NumberText(languageWork(work, in) / 5));
+            work = score + 10 * r.rank() + r.age();
+        out.marker(line, Always<N>("tout personnage"), markerText(info));
+        out.csb(line, Div(languageWork(Under(work, from), r), 5));
     }
 
-    // The rank term goes to a Bushi, and to a Shugenja or Gakusho of a lettered caste (Eta,
-    // Marchand); the bonus of the row's condition comes on top of it.
-    void hiraganaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
+    // The Hiragana rank term goes to a Bushi, and to a Shugenja or Gakusho of a lettered caste
+    // (Eta, Marchand).
+    template <typename N>
+    Truth<N> hiraganaRank(const Reader<N>& r)
     {
-        const SkillLineInfo& info = kSkillLines[line];
-        const std::int64_t base = evaluate(info.formula, in);
-        std::int64_t work = base;
-        const HiraganaRank rank = in.professionInfo().hiraganaRank;
-        if (rank == HiraganaRank::Always
-            || (rank == HiraganaRank::LetteredCaste && in.casteInfo().letteredHiragana))
-            work = base + 10 * in.values.rankLevel;
-        const bool bonus = holds(info.bonus, in);
-        if (bonus)
-            work += 5;
-        sheet.setScore(line, NumberText(base));
-        sheet.setMarker(line, bonus ? markerText(info) : "");
-        sheet.setCsb(line, NumberText(languageWork(work, in) / 5));
+        const ProfessionInfo& profession = r.profession();
+        const HiraganaRank rank = profession.hiraganaRank;
+        const bool byCaste = rank == HiraganaRank::LetteredCaste;
+        const bool holds = rank == HiraganaRank::Always || (byCaste && r.caste().letteredHiragana);
+        const InputSet read
+            = byCaste ? Input::Profession | Input::Caste : Inputs(Input::Profession);
+        return Decided<N>(holds, read, [&] {
+            if (profession.profession == Profession::None)
+                return "sans rang, " + ProfessionIs(Profession::None);
+            std::string who(profession.name);
+            if (byCaste)
+                who += " de " + CasteNamed(r.basis().caste);
+            return (holds ? "rang pour " : "sans rang pour ") + who;
+        });
     }
 
-    // No bonus and no marker; the CSB carries one point more than Score div 5.
-    void ninjaLine(CharacterSheet& sheet, int line, const SheetInputs& in)
+    // The bonus of the row's condition comes on top of the rank term.
+    template <typename Out>
+    void hiraganaLine(Out& out, const Reader<typename Out::Number>& r, int line)
     {
-        const std::int64_t work = evaluate(kSkillLines[line].formula, in);
-        sheet.setScore(line, NumberText(work));
-        sheet.setCsb(line, NumberText(work / 5 + 1));
+        using N = typename Out::Number;
+        const SkillLineInfo& info = infoOf(line);
+        const N score = out.score(line, Evaluate(info.formula, r));
+        const auto rank = hiraganaRank(r);
+        N work = score;
+        if (rank)
+            work = score + 10 * r.rank();
+        const auto bonus = Holds(info.bonus, r);
+        work = Under(work, rank) + Bonus(bonus, 5);
+        out.marker(line, bonus, markerText(info));
+        out.csb(line, Div(languageWork(work, r), 5));
     }
 
-    void computeLine(CharacterSheet& sheet, int line, const SheetInputs& in)
+    // No bonus and no marker; the CSB carries one point more than Score div 5. For any other
+    // profession than a Ninja, the start texts.
+    template <typename Out>
+    void ninjaLine(Out& out, const Reader<typename Out::Number>& r, int line)
     {
-        switch (kSkillLines[line].rule) {
+        const auto ninja = HasEdge(r, &ProfessionInfo::ninjaEdge);
+        if (ninja) {
+            const auto score = out.score(line, Given(Evaluate(infoOf(line).formula, r), ninja));
+            out.csb(line, Div(score, 5) + Because(ninja, 1));
+        } else {
+            out.score(line, Chosen(ninja, kNinjaLineStart));
+            out.csb(line, Chosen(ninja, kNinjaLineStart));
+        }
+    }
+
+    template <typename Out>
+    void computeLine(Out& out, const Reader<typename Out::Number>& r, int line)
+    {
+        switch (infoOf(line).rule) {
         case LineRule::Standard:
-            return standardLine(sheet, line, in);
+            return standardLine(out, r, line);
         case LineRule::Ninja:
-            return ninjaLine(sheet, line, in);
+            return ninjaLine(out, r, line);
         case LineRule::KenJutsu:
-            return kenJutsuLine(sheet, line, in);
+            return kenJutsuLine(out, r, line);
         case LineRule::Katakana:
-            return katakanaLine(sheet, line, in);
+            return katakanaLine(out, r, line);
         case LineRule::Hiragana:
-            return hiraganaLine(sheet, line, in);
+            return hiraganaLine(out, r, line);
         }
     }
 
     // The groups from `first` to `last`, each in the order of its lines in the catalogue, which
     // is the order they are computed in.
     void computeGroups(
-        CharacterSheet& sheet, const SheetInputs& in, SkillGroup first, SkillGroup last)
+        CharacterSheet& sheet, const ComputeBasis& basis, SkillGroup first, SkillGroup last)
     {
+        SheetWriter out(sheet);
+        const Reader<std::int64_t> read(basis);
         for (int g = static_cast<int>(first); g <= static_cast<int>(last); ++g) {
             const LineRange lines = GroupLines(static_cast<SkillGroup>(g));
             for (int line = lines.begin; line < lines.end; ++line)
-                computeLine(sheet, line, in);
+                computeLine(out, read, line);
         }
     }
 
 } // namespace
 
-void ComputeNinja(CharacterSheet& sheet, const SheetInputs& in)
+void ComputeNinja(CharacterSheet& sheet, const ComputeBasis& basis)
 {
-    computeGroups(sheet, in, SkillGroup::NinjaSkills, SkillGroup::NinjaArts);
+    computeGroups(sheet, basis, SkillGroup::NinjaSkills, SkillGroup::NinjaArts);
 }
 
-void ResetNinjaLines(CharacterSheet& sheet)
+void ComputeBugei(CharacterSheet& sheet, const ComputeBasis& basis)
 {
-    for (SkillGroup g : { SkillGroup::NinjaSkills, SkillGroup::NinjaArts }) {
-        const LineRange lines = GroupLines(g);
-        for (int line = lines.begin; line < lines.end; ++line) {
-            sheet.setScore(line, "0");
-            sheet.setCsb(line, "0");
-        }
-    }
+    computeGroups(sheet, basis, SkillGroup::Bugei, SkillGroup::Bugei);
 }
 
-void ComputeBugei(CharacterSheet& sheet, const SheetInputs& in)
+void ComputeFineArts(CharacterSheet& sheet, const ComputeBasis& basis)
 {
-    computeGroups(sheet, in, SkillGroup::Bugei, SkillGroup::Bugei);
+    computeGroups(sheet, basis, SkillGroup::FineArts, SkillGroup::FineArts);
 }
 
-void ComputeFineArts(CharacterSheet& sheet, const SheetInputs& in)
+void ComputePracticalArtsAndLanguages(CharacterSheet& sheet, const ComputeBasis& basis)
 {
-    computeGroups(sheet, in, SkillGroup::FineArts, SkillGroup::FineArts);
+    computeGroups(sheet, basis, SkillGroup::PracticalArts, SkillGroup::Yoga);
 }
 
-void ComputePracticalArtsAndLanguages(CharacterSheet& sheet, const SheetInputs& in)
+std::optional<RuleWorking> WorkSkillText(const ComputeBasis& basis, TextRef which)
 {
-    computeGroups(sheet, in, SkillGroup::PracticalArts, SkillGroup::Yoga);
+    const bool lineText = which.kind == TextRef::Kind::Score || which.kind == TextRef::Kind::Csb
+        || which.kind == TextRef::Kind::Marker;
+    if (!lineText || which.index >= kSkillLineCount)
+        return std::nullopt;
+    if (which.kind == TextRef::Kind::Marker && infoOf(which.index).marker == 0)
+        return std::nullopt;
+    WorkingWriter out(which);
+    computeLine(out, Reader<Worked>(basis), which.index);
+    return out.take();
 }
 
 } // namespace feuille

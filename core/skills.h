@@ -8,17 +8,19 @@
 
 namespace feuille {
 
-// The nine lines of the two Ninja groups (Ninja skills and Ninja arts), for a profession with the
-// Ninja edge.
-void ComputeNinja(CharacterSheet& sheet, const SheetInputs& in);
-// The same nine lines for any other profession: back to their start texts, so that no value of
+// The nine lines of the two Ninja groups (Ninja skills and Ninja arts): computed for a
+// profession with the Ninja edge, back to their start texts for any other, so that no value of
 // an earlier Ninja run stays on the sheet.
-void ResetNinjaLines(CharacterSheet& sheet);
+void ComputeNinja(CharacterSheet& sheet, const ComputeBasis& basis);
 
 // Each of these writes Score, CSB and marker of every line of its groups. A marker is written
 // "" when its line earns nothing, so every run leaves exactly the markers it earned.
-void ComputeBugei(CharacterSheet& sheet, const SheetInputs& in);
-void ComputeFineArts(CharacterSheet& sheet, const SheetInputs& in);
-void ComputePracticalArtsAndLanguages(CharacterSheet& sheet, const SheetInputs& in);
+void ComputeBugei(CharacterSheet& sheet, const ComputeBasis& basis);
+void ComputeFineArts(CharacterSheet& sheet, const ComputeBasis& basis);
+void ComputePracticalArtsAndLanguages(CharacterSheet& sheet, const ComputeBasis& basis);
+
+// The working of a skill line's Score, CSB or marker over the inputs `basis`; none for another
+// text, or for the marker of a line that has none.
+std::optional<RuleWorking> WorkSkillText(const ComputeBasis& basis, TextRef which);
 
 } // namespace feuille

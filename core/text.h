@@ -34,8 +34,16 @@ private:
 // only, a trailing blank or any other character give no value.
 std::optional<std::int32_t> ParseInteger(std::string_view s);
 
-// x div 3 + 1, the "third plus one" used by the secondary abilities. Defined for every x: an
-// attribute at 0 counts 1.
-constexpr std::int64_t ThirdPlusStart(std::int64_t x) { return x / 3 + 1; }
+// x div d: integer division truncating toward zero.
+constexpr std::int64_t Div(std::int64_t x, std::int64_t d) { return x / d; }
+
+// x div 3 + 1, the "third plus one" used by the saving values and the secondary abilities.
+// Defined for every x: an attribute at 0 counts 1. A template over the number type, so that the
+// explanation of a value (worked.h) follows the same arithmetic.
+template <typename N>
+constexpr auto ThirdPlusStart(const N& x)
+{
+    return Div(x, 3) + 1;
+}
 
 } // namespace feuille

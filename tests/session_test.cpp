@@ -9,11 +9,17 @@
 #include "recorder.h"
 #include "session_random.h"
 #include "sheet_setup.h"
+#include "sheet_text.h"
 #include "text.h"
+#include "working.h"
+#include "working_checker.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 
 namespace feuille {
@@ -32,9 +38,12 @@ namespace {
         bool userTyping = false;
         bool poolByUser = false;
         bool messageByUser = false;
+        // Whether the user, not a rule, last wrote each text.
+        std::map<std::pair<TextRef::Kind, int>, bool> typed;
         void textChanged(TextRef which, const std::string& text) override
         {
             ++changes;
+            typed[{ which.kind, which.index }] = userTyping;
             lastChange = "kind " + feuille::text(static_cast<int>(which.kind)) + " index "
                 + feuille::text(which.index) + " now '" + text + "'";
             if (which.kind != TextRef::Kind::Field)
@@ -55,6 +64,28 @@ namespace {
         if (s.empty() || (s[0] == '0' && s != "0"))
             return false;
         return s.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+
+    // The inputs of a computation as this test reads them itself: the six attributes, the karma
+    // points, the profession, and the caste, rank level and age drawn.
+    struct Inputs {
+        std::array<std::int64_t, kSpinCount> spins {};
+        Profession profession = Profession::None;
+        Caste caste = Caste::None;
+        std::int64_t rank = 0, age = 0;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+
+    Inputs inputsOf(const CharacterSheet& sheet)
+    {
+        Inputs in;
+        for (int s = 0; s < kSpinCount; ++s)
+            in.spins[s] = sheet.readSpin(static_cast<Spin>(s));
+        in.profession = sheet.profession();
+        in.caste = sheet.values.caste;
+        in.rank = sheet.values.rankLevel;
+        in.age = sheet.values.ageValue;
+        return in;
     }
 
     class Session {
@@ -157,6 +188,8 @@ namespace {
                 compute();
             }
             checkAlways();
+            if (pick(1024) == 0)
+                checkWorkings();
         }
 
         void userTypes(TextRef which, const std::string& t)
@@ -215,6 +248,91 @@ namespace {
             ComputeSheet(sheet_);
             if (watcher_.changes != afterFirst)
                 fail("a second computation right after the first changed " + watcher_.lastChange);
+            computed_ = inputsOf(sheet_);
+            if (pick(64) == 0)
+                checkWorkings();
+        }
+
+        // Every text's working read back by the test's own checker: its arithmetic and bands
+        // hold and it gives the text shown; it is marked "Pas à jour" exactly when an input has
+        // changed since the computation, with the values of the attributes and karma it names.
+        void checkWorkings()
+        {
+            const bool changed = computed_ && *computed_ != inputsOf(sheet_);
+            const bool copyStale = SheetText(sheet_).starts_with("Pas à jour : ");
+            if (copyStale != changed)
+                fail(std::string("the copy ") + (copyStale ? "says" : "does not say")
+                    + " the sheet is not up to date");
+            for (int s = 0; s < kSpinCount; ++s)
+                if (WorkingOf(sheet_, { TextRef::Kind::Spin, static_cast<std::uint8_t>(s) }))
+                    fail("a spin has a working");
+            for (int f = 0; f < kFieldCount; ++f)
+                checkWorking({ TextRef::Kind::Field, static_cast<std::uint8_t>(f) }, changed);
+            for (int i = 0; i < kSkillLineCount; ++i)
+                for (const TextRef::Kind kind :
+                    { TextRef::Kind::Score, TextRef::Kind::Csb, TextRef::Kind::Marker })
+                    checkWorking({ kind, static_cast<std::uint8_t>(i) }, changed);
+        }
+
+        void checkWorking(TextRef which, bool changed)
+        {
+            const bool marker = which.kind == TextRef::Kind::Marker;
+            const std::optional<Working> w = WorkingOf(sheet_, which);
+            const std::string name
+                = "text " + text(static_cast<int>(which.kind)) + "/" + text(which.index) + ": ";
+            const bool none = (which.kind == TextRef::Kind::Field
+                                  && which.index == static_cast<int>(Field::Message))
+                || (marker && !kSkillLines[which.index].marker);
+            if (none || !w) {
+                if (none != !w)
+                    fail(name + (none ? "has a working" : "has no working"));
+                return;
+            }
+            if (w->state == Working::State::NotYet)
+                return;
+            if (const std::string fault
+                = testing::WorkingChecker::check(w->lines, sheet_.text(which), marker);
+                !fault.empty())
+                fail(name + fault);
+            if (w->typedOver && !watcher_.typed[{ which.kind, which.index }])
+                fail(name + "said typed over, but a rule wrote '" + sheet_.text(which) + "'");
+            if ((w->state == Working::State::Stale) && !changed)
+                fail(name + "\"" + w->lines.front() + "\" with nothing changed");
+            if (w->state == Working::State::Stale)
+                checkClaims(name, w->lines.front());
+        }
+
+        // "Pas à jour : AGILITE vaut 20, 21 au calcul ; ….": each spin it names has those values
+        // now and at the computation.
+        void checkClaims(const std::string& name, const std::string& line)
+        {
+            static const std::regex claim("^(.*) vaut (-?[0-9]+), (-?[0-9]+) au calcul$");
+            const std::string body = line.substr(std::string_view("Pas à jour : ").size(),
+                line.size() - std::string_view("Pas à jour : ").size() - 1);
+            std::size_t from = 0;
+            while (from <= body.size()) {
+                std::size_t end = body.find(" ; ", from);
+                if (end == std::string::npos)
+                    end = body.size();
+                const std::string part = body.substr(from, end - from);
+                from = end + 3;
+                std::smatch m;
+                if (!std::regex_match(part, m, claim))
+                    continue;
+                for (int s = 0; s < kSpinCount; ++s) {
+                    if (kSpins[s].caption != m[1].str())
+                        continue;
+                    const std::int64_t now = sheet_.readSpin(static_cast<Spin>(s));
+                    if (std::stoll(m[2]) == now && std::stoll(m[3]) == computed_->spins[s])
+                        continue;
+                    std::string said = name;
+                    said += "\"" + part + "\": the spin reads ";
+                    said += text(now);
+                    said += ", computed with ";
+                    said += text(computed_->spins[s]);
+                    fail(said);
+                }
+            }
         }
 
         void checkAlways()
@@ -248,6 +366,7 @@ namespace {
         long step_ = 0;
         std::string action_;
         std::string failure_;
+        std::optional<Inputs> computed_;
     };
 
     constexpr long kActionsPerSeed = 200000;

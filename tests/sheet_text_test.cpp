@@ -17,16 +17,39 @@ namespace {
 
     namespace worked = testing::worked;
 
-    TEST(SheetText, WorkedBushiReadsAsExpected)
+    void workedBushi(CharacterSheet& sheet)
     {
-        CharacterSheet sheet(SpinChange);
         ApplyCasteDraw(sheet, worked::kCasteRoll, worked::kAge);
         sheet.writeSpin(Spin::Karma, worked::kKarma);
         ChooseProfession(sheet, Profession::Bushi);
         for (int a = 0; a < kAttributeCount; ++a)
             sheet.writeSpin(SpinOf(static_cast<Attribute>(a)), worked::kAttributes[a]);
         ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
+    }
+
+    TEST(SheetText, WorkedBushiReadsAsExpected)
+    {
+        CharacterSheet sheet(SpinChange);
+        workedBushi(sheet);
         EXPECT_EQ(testing::FirstDifference(SheetText(sheet), worked::kBushiText), "");
+    }
+
+    // A sheet changed since its computation says so on its first line, every input that
+    // changed with both its values, and the copy goes on as before; computed again, it does not.
+    TEST(SheetText, BeginsWithTheInputsChangedSinceTheComputation)
+    {
+        CharacterSheet sheet(SpinChange);
+        workedBushi(sheet);
+        sheet.writeSpin(Spin::Agilite, 17);
+        ChooseProfession(sheet, Profession::Yakuza);
+        const std::string stale = SheetText(sheet);
+        const std::string_view first = "Pas à jour : AGILITE vaut 17, 18 au calcul ; la "
+                                       "profession est Yakuza, Bushi au calcul.\n\n";
+        ASSERT_TRUE(stale.starts_with(first)) << stale.substr(0, 200);
+        EXPECT_TRUE(stale.substr(first.size()).starts_with("Caste de naissance : Samouraï\n"));
+
+        ASSERT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
+        EXPECT_TRUE(SheetText(sheet).starts_with("Caste de naissance : Samouraï\n"));
     }
 
     std::vector<std::string> linesOf(const std::string& text)
@@ -73,7 +96,8 @@ namespace {
                 { "Caste de naissance : ?", "Age : ?", "Rang : ???", "Profession : aucune",
                     "Points de Karma : 0", "FORCE                      0    0",
                     "TOTAL                      0", "Atemi Waza             0    0  -",
-                    "NinJutsu               0    0", "Karma Gnana ...        0    0  -" } },
+                    "NinJutsu               0    0", "Karma Gnana ...        0    0  -",
+                    "Légende :", "+ Compétences à bonus", "* Compétences acquises au départ" } },
             // The profession by its name, without the blank its button's caption starts with.
             TextCase { "Gakusho",
                 [](CharacterSheet& s) { ChooseProfession(s, Profession::Gakusho); },

@@ -1,7 +1,7 @@
 // The worked Bushi whose text the clipboard tests compare with: caste roll 12 ("Samouraï",
 // rank "Moyen") at age 18, 10 Points de Karma, Bushi, then FORCE 20, AGILITE 18, VITESSE 17,
 // SANTE 15, INTELLIGENCE 16, VOLONTE 19 (the 105 points) and the computation: the character of
-// the README's screenshot, every value as the screenshot shows it.
+// the README's screenshot, every value as the screenshot shows it, and the legend under it.
 #pragma once
 
 #include <array>
@@ -153,6 +153,10 @@ Eau Feu Terre ...     16    3
 
 Yogas              Score  CSB
 Karma Gnana ...       35    7
+
+Légende :
++ Compétences à bonus
+* Compétences acquises au départ
 )";
 
 } // namespace feuille::testing::worked

@@ -160,7 +160,7 @@ constexpr std::array<Caption, 8> kStaticCaptions { {
     { feuille::kJdpHeading, 176, 112, false, Look::BlockHeader, Panel::Attributes },
     { feuille::kStatusHeading, 472, 80, false, Look::Statut, Panel::Status },
     { "Mars 1997", 240, 704, false, Look::Plain },
-    { "Légende :", 536, 696, false, Look::Legend, Panel::Legend },
+    { feuille::kLegendHeading, 536, 696, false, Look::Legend, Panel::Legend },
     { kMarkerKinds[0].legend, 536, 712, false, Look::Legend, Panel::Legend },
     { kMarkerKinds[1].legend, 536, 728, false, Look::Legend, Panel::Legend },
 } };

@@ -115,16 +115,10 @@ extern const std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces;
 // The profession buttons, two rows in the top-left corner, in tab order, one place per
 // profession; their captions are the professions' names (kProfessions).
 extern const std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces;
-// The markers a skill line may show: the legend's line for each, and what it says of the line.
-struct MarkerKind {
-    char marker;
-    std::string_view legend;
-    std::string_view meaning;
-};
-inline constexpr std::array<MarkerKind, 2> kMarkerKinds { {
-    { '+', "+ Compétences à bonus", "Compétence à bonus" },
-    { '*', "* Compétences acquises au départ", "Compétence acquise au départ" },
-} };
+// The markers a skill line may show, with the legend's line for each (the core's, which the
+// text copy writes too).
+using feuille::kMarkerKinds;
+using feuille::MarkerKind;
 
 // Captions that stand for no field.
 extern const std::array<Caption, 8> kStaticCaptions;
