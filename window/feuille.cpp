@@ -14,6 +14,7 @@
 #include "spinedit.h"
 #include "tablekeys.h"
 #include "utf8.h"
+#include "workingtips.h"
 #include "zoom.h"
 #include "zoomkeys.h"
 
@@ -86,6 +87,9 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     InstallCopySheetShortcut(*this);
     InstallPanelKeys(this, form_.drawButton);
     InstallSkillTableKeys(form_);
+    InstallWorkingTips(
+        { this, &form_, &sheet_, [this] { return ZoomedFont(font(), zoomPercent()); },
+            [this](const QString& text) { announce(text); } });
     // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.
     scroll->viewport()->installEventFilter(this);
     form_.drawButton->setFocus();

@@ -185,6 +185,11 @@ def check(program):
         say.expect(r"^Feuille de création rapide de personnages pour KORENDAI - Version 1\.0\. "
                    r"Février 1997", "the window's title")
 
+        # How the value was reached, on Shift+F1: the rule's own arithmetic, spoken.
+        keys("shift+F1")
+        say.expect(r"notification KenJutsu : FORCE 20 \+ AGILITE 20 \+ VOLONTE 22 = 62\.",
+                   "KenJutsu's working, on Shift+F1")
+
         # The finished sheet copied as text: nothing on screen changes, the copy is spoken.
         keys("ctrl+shift+c")
         say.expect(r"Feuille copiée dans le presse-papiers\.", "the sheet copied")
