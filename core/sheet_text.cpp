@@ -19,6 +19,34 @@ namespace {
             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     }
 
+    // The text with every control character written as a sign that shows it: the C0 controls
+    // and DEL as their Unicode pictures (U+2400 .. U+241F, U+2421: "␀", "␊", "␛"), the C1
+    // controls as U+FFFD. A text typed or pasted into a field may hold any of them; raw, a line
+    // break would break the copy's lines and an escape sequence would reach the terminal it is
+    // pasted into. Each takes one character's width, as the control did.
+    std::string printable(std::string_view s)
+    {
+        // Three bytes each, in the order of the controls they stand for.
+        constexpr std::string_view kPictures = "␀␁␂␃␄␅␆␇␈␉␊␋␌␍␎␏␐␑␒␓␔␕␖␗␘␙␚␛␜␝␞␟";
+        static_assert(kPictures.size() == std::size_t { 3 * 0x20 });
+        std::string out;
+        out.reserve(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+            if (c < 0x20)
+                out += kPictures.substr(3 * std::size_t { c }, 3);
+            else if (c == 0x7F)
+                out += "␡";
+            else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) { // U+0080 .. U+009F
+                out += "�";
+                ++i;
+            } else
+                out += s[i];
+        }
+        return out;
+    }
+
     // A row of a table: a caption, two values set flush right under their headers, a marker.
     using Row = std::array<std::string_view, 4>;
 
@@ -26,7 +54,7 @@ namespace {
     public:
         void line(std::string_view s)
         {
-            out_ += s;
+            out_ += printable(s);
             while (!out_.empty() && out_.back() == ' ')
                 out_.pop_back();
             out_ += '\n';

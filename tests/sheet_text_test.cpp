@@ -61,6 +61,35 @@ namespace {
         return lines;
     }
 
+    // Whatever a field holds, the copy keeps one line a value and nothing a terminal would act
+    // on: every control character is written as the sign that shows it, one character wide, so
+    // the columns still line up.
+    TEST(SheetText, WritesControlCharactersAsSigns)
+    {
+        CharacterSheet sheet(SpinChange);
+        const std::size_t before = linesOf(SheetText(sheet)).size();
+        using namespace std::string_literals;
+        sheet.setField(Field::Caste, "a\0b\a\b\x1b[31m\n\r\t\x7f\xc2\x85\xc2\x9fé"s);
+        sheet.setScore(SkillLineIndex("Atemi Waza"), "1\n2");
+        const std::string text = SheetText(sheet);
+        const std::vector<std::string> lines = linesOf(text);
+        ASSERT_EQ(lines.size(), before);
+        EXPECT_EQ(lines.at(0), "Caste de naissance : a␀b␇␈␛[31m␊␍␉␡��é");
+        for (const char c : text)
+            ASSERT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int { c };
+        // Characters, not bytes: the sign is one, as the control was.
+        const auto characters = [](const std::string& l) {
+            return std::count_if(l.begin(), l.end(),
+                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        };
+        const auto line = [&](std::string_view caption) {
+            return *std::find_if(lines.begin(), lines.end(),
+                [caption](const std::string& l) { return l.starts_with(caption); });
+        };
+        EXPECT_NE(line("Atemi Waza").find(" 1␊2 "), std::string::npos) << line("Atemi Waza");
+        EXPECT_EQ(characters(line("Atemi Waza")), characters(line("Bajutsu")));
+    }
+
     struct TextCase {
         const char* name;
         std::function<void(CharacterSheet&)> setUp;
