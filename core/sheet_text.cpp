@@ -28,7 +28,7 @@ namespace {
     {
         // Three bytes each, in the order of the controls they stand for.
         constexpr std::string_view kPictures = "␀␁␂␃␄␅␆␇␈␉␊␋␌␍␎␏␐␑␒␓␔␕␖␗␘␙␚␛␜␝␞␟";
-        static_assert(kPictures.size() == std::size_t { 3 * 0x20 });
+        static_assert(kPictures.size() == 96, "a picture for each of the 32 controls");
         std::string out;
         out.reserve(s.size());
         for (std::size_t i = 0; i < s.size(); ++i) {
