@@ -41,8 +41,9 @@ namespace {
 ComputeBasis ReadBasis(const CharacterSheet& sheet)
 {
     ComputeBasis b;
-    for (int a = 0; a < kAttributeCount; ++a)
-        b.attributes[static_cast<std::size_t>(a)] = sheet.attribute(static_cast<Attribute>(a));
+    int a = 0;
+    for (std::int64_t& value : b.attributes)
+        value = sheet.attribute(static_cast<Attribute>(a++));
     b.karma = sheet.readSpin(Spin::Karma);
     b.profession = sheet.profession();
     b.caste = sheet.values.caste;
@@ -121,15 +122,15 @@ WorkedPick LookedUp(
     const std::int64_t v = value.value();
     std::string how = value.withValue() + ", ";
     std::string_view text = kNotApplicable;
+    // The bands touch (the ladders are checked at compile time), so a value in none lies below
+    // the first or above the last.
     if (const Band* band = BandOf(ladder, v)) {
         how += BandPhrase(band->from, band->to);
         text = band->text;
-    } else if (!ladder.empty() && v < ladder.front().from) {
+    } else if (v < ladder.front().from) {
         how += BandPhrase(kBelowAll, ladder.front().from - 1) + ", aucun palier";
-    } else if (!ladder.empty()) {
-        how += BandPhrase(ladder.back().to + 1, kAboveAll) + ", aucun palier";
     } else {
-        how += "aucun palier";
+        how += BandPhrase(ladder.back().to + 1, kAboveAll) + ", aucun palier";
     }
     if (!whose.empty())
         how += ", échelle de " + std::string(whose);

@@ -230,17 +230,13 @@ void ComputePracticalArtsAndLanguages(CharacterSheet& sheet, const ComputeBasis&
     computeGroups(sheet, basis, SkillGroup::PracticalArts, SkillGroup::Yoga);
 }
 
-std::optional<RuleWorking> WorkSkillText(const ComputeBasis& basis, TextRef which)
+RuleWorking WorkSkillText(const ComputeBasis& basis, TextRef which)
 {
-    const bool lineText = which.kind == TextRef::Kind::Score || which.kind == TextRef::Kind::Csb
-        || which.kind == TextRef::Kind::Marker;
-    if (!lineText || which.index >= kSkillLineCount)
-        return std::nullopt;
-    if (which.kind == TextRef::Kind::Marker && infoOf(which.index).marker == 0)
-        return std::nullopt;
     WorkingWriter out(which);
     computeLine(out, Reader<Worked>(basis), which.index);
-    return out.take();
+    std::optional<RuleWorking> found = out.take();
+    Check(found.has_value(), "the text of a skill line");
+    return std::move(*found);
 }
 
 } // namespace feuille

@@ -19,8 +19,8 @@ void ComputeBugei(CharacterSheet& sheet, const ComputeBasis& basis);
 void ComputeFineArts(CharacterSheet& sheet, const ComputeBasis& basis);
 void ComputePracticalArtsAndLanguages(CharacterSheet& sheet, const ComputeBasis& basis);
 
-// The working of a skill line's Score, CSB or marker over the inputs `basis`; none for another
-// text, or for the marker of a line that has none.
-std::optional<RuleWorking> WorkSkillText(const ComputeBasis& basis, TextRef which);
+// The working of a skill line's Score, CSB or marker (of a line that has one) over the inputs
+// `basis`.
+RuleWorking WorkSkillText(const ComputeBasis& basis, TextRef which);
 
 } // namespace feuille

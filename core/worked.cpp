@@ -103,6 +103,7 @@ Worked operator+(const Worked& a, const Worked& b)
     if (a.shape_ != Worked::Shape::Nothing && b.shape_ != Worked::Shape::Nothing)
         return Worked::join(a, " + ", b, a.value_ + b.value_, Worked::Shape::Sum, false, false);
     Worked w = a.shape_ == Worked::Shape::Nothing ? b : a;
+    w.value_ = a.value_ + b.value_;
     w.inputs_ = a.inputs_ | b.inputs_;
     w.preamble_ = a.preamble_;
     w.preamble_.add(b.preamble_);

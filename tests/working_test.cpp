@@ -38,6 +38,9 @@ namespace {
     const Character kBudoka { roll::Artisan, 16, 0, Profession::Budoka,
         { 10, 10, 10, 10, 13, 10 } };
     const Character kNobody { roll::Ronin, 20, 0, Profession::None, { 1, 1, 1, 0, 1, 0 } };
+    // A Bushi of another caste than "Samouraï", his FORCE typed above its box's bound.
+    const Character kStrongRonin { roll::Ronin, 19, 0, Profession::Bushi,
+        { 45, 12, 11, 10, 9, 8 } };
     const Character kFirstRoll { roll::SamouraiEnService, 16, 0, Profession::Gakusho,
         { 10, 10, 10, 10, 10, 10 } };
 
@@ -101,6 +104,13 @@ namespace {
             { "Marqueur + : Compétence à bonus, pour Bushi et caste « Samouraï »" } },
         HandCase { "BajutsuCsbWithItsBonus", &kBushi, csb("Bajutsu"),
             { "Bajutsu : 2 × VOLONTE 19 = 38", "CSB : (Score 38 + 5 Bushi) div 5 = 8" } },
+        HandCase { "KenJutsuCsbOfABushiRonin", &kStrongRonin, csb("KenJutsu"),
+            { "KenJutsu : FORCE 45 + AGILITE 12 + VOLONTE 8 = 65",
+              "CSB : (Score 65 + 5 Bushi) div 5 = 14" } },
+        HandCase { "KenJutsuMarkerOfABushiRonin", &kStrongRonin, marker("KenJutsu"),
+            { "Marqueur + : Compétence à bonus, pour Bushi" } },
+        HandCase { "KenJutsuMarkerOfABudoka", &kBudoka, marker("KenJutsu"),
+            { "Pas de marqueur : réservé à Bushi, la profession est Budoka" } },
         HandCase { "AtemiWazaCsbWithoutBonus", &kBushi, csb("Atemi Waza"),
             { "Atemi Waza : FORCE 20 + AGILITE 18 + VOLONTE 19 = 57", "CSB : Score 57 div 5 = 11" } },
         HandCase { "AtemiWazaMarkerForAnotherProfession", &kBushi, marker("Atemi Waza"),
@@ -168,6 +178,8 @@ namespace {
             { "Bonus aux dommages : FORCE 1, de 1 à 1 → -3" } },
         HandCase { "BareHandDamageBelowEveryBand", &kNobody, field(Field::BareHandDamage),
             { "Dommages à mains nues : FORCE 1, jusqu'à 1, aucun palier → -" } },
+        HandCase { "DamageBonusAboveEveryBand", &kStrongRonin, field(Field::DamageBonus),
+            { "Bonus aux dommages : FORCE 45, à partir de 41, aucun palier → -" } },
         HandCase { "Bagarre", &kBushi, field(Field::Bagarre),
             { "Bagarre : (VOLONTE 19 div 3 + 1 + AGILITE 18 div 3 + 1 + FORCE 20 div 3 + 1) div 3 = 7" } },
         HandCase { "EscaladeOfANinja", &kNinja, field(Field::Escalade),
@@ -206,6 +218,45 @@ namespace {
         testing::RowName);
     // clang-format on
 
+    // The worked number's operators: each value, and its text with the parentheses that make
+    // the test's own reading of it give that value.
+    TEST(WorkedNumber, WritesWhatItComputes)
+    {
+        const Worked a = Worked::Term("A", 2), b = Worked::Term("B", 3), x = Worked::Term("X", 7);
+        const Worked score = (a + b).named("Score", "S : A 2 + B 3 = 5");
+        struct Row {
+            const char* name;
+            Worked w;
+            std::string text;
+            std::int64_t value;
+        };
+        const std::vector<Row> rows {
+            { "Sum", a + b, "A 2 + B 3", 5 },
+            { "DifferenceOfASum", Worked(10) - (a + b), "10 - (A 2 + B 3)", 5 },
+            { "ProductOfASum", (a + b) * 4, "(A 2 + B 3) × 4", 20 },
+            { "ProductOfAQuotient", 2 * Div(x, 2), "2 × (X 7 div 2)", 6 },
+            { "ProductOfAProduct", 2 * x * 3, "2 × X 7 × 3", 42 },
+            { "QuotientOfASum", Div(a + b, 2), "(A 2 + B 3) div 2", 2 },
+            { "QuotientOfAQuotient", Div(Div(Worked::Term("X", 17), 2), 3), "X 17 div 2 div 3", 2 },
+            { "QuotientTowardZero", Div(Worked::Term("X", -7), 2), "X -7 div 2", -3 },
+            { "Cap", Min(Worked::Term("X", 70) + 50, 100), "min(X 70 + 50 ; 100)", 100 },
+            { "ConstantWithItsReason", Worked::Because(5, "Bushi"), "5 Bushi", 5 },
+            { "NothingOnEitherSide", Worked() + x + Worked(), "X 7", 7 },
+            { "NamedTerm", score + 1, "Score 5 + 1", 6 },
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(row.w.text(), row.text);
+            EXPECT_EQ(row.w.value(), row.value);
+            EXPECT_EQ(testing::WorkingChecker::evaluate(row.text), row.value);
+        }
+        EXPECT_EQ((score + 1).preamble().lines(), std::vector<std::string> { "S : A 2 + B 3 = 5" });
+        const Worked depending = Worked::Depending(Inputs(Input::Profession)) + x;
+        EXPECT_EQ(depending.text(), "X 7");
+        EXPECT_TRUE(depending.inputs().contains(Input::Profession));
+        EXPECT_FALSE(depending.inputs().contains(Input::Force));
+    }
+
     TEST(Working, OfThePointsLeft)
     {
         CharacterSheet sheet(SpinChange);
@@ -224,6 +275,8 @@ namespace {
         EXPECT_FALSE(WorkingOf(sheet, field(Field::Message)));
         EXPECT_FALSE(WorkingOf(sheet, { TextRef::Kind::Spin, 0 }));
         EXPECT_FALSE(WorkingOf(sheet, marker("NinJutsu")));
+        EXPECT_FALSE(WorkingOf(sheet, { TextRef::Kind::Field, kFieldCount }));
+        EXPECT_FALSE(WorkingOf(sheet, { TextRef::Kind::Score, kSkillLineCount }));
         const std::vector<std::pair<TextRef, std::string>> waiting {
             { field(Field::Caste), "Pas encore tiré." },
             { field(Field::PointPool), "Pas encore de profession choisie." },
@@ -289,6 +342,7 @@ namespace {
     }
 
     void lowerAgilite(CharacterSheet& s) { s.writeSpin(Spin::Agilite, 17); }
+    void lowerForce(CharacterSheet& s) { s.writeSpin(Spin::Force, 19); }
     void raiseSante(CharacterSheet& s) { s.writeSpin(Spin::Sante, 13); }
     void raiseKarma(CharacterSheet& s) { s.writeSpin(Spin::Karma, 11); }
     void becomeYakuza(CharacterSheet& s) { ChooseProfession(s, Profession::Yakuza); }
@@ -304,6 +358,7 @@ namespace {
         StaleCase { "AgiliteInPab", &kBushi, lowerAgilite, field(Field::Pab),
             "Pas à jour : AGILITE vaut 17, 18 au calcul." },
         StaleCase { "AgiliteNotInChikujoJutsu", &kBushi, lowerAgilite, csb("ChikujoJutsu"), "" },
+        StaleCase { "ForceNotInChikujoJutsu", &kBushi, lowerForce, csb("ChikujoJutsu"), "" },
         StaleCase { "AgiliteNotInAMarker", &kBushi, lowerAgilite, marker("KenJutsu"), "" },
         StaleCase { "AgiliteNotInTheDraw", &kBushi, lowerAgilite, field(Field::Honour), "" },
         StaleCase { "AgiliteInTotalWhichFollowsIt", &kBushi, lowerAgilite, field(Field::Total), "" },
