@@ -106,11 +106,18 @@ QFont SystemFont()
 
 bool FontsAvailable()
 {
-    // The system's fonts, as fontconfig knows them: the desktop's platform plugin may know
-    // another set (none at all on the minimal one), and whichever plugin draws the window
-    // finds them there.
-    const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
-    return fonts && fonts->nfont > 0;
+    // The platform plugin's own fonts answer at once where it has any. The minimal plugin knows
+    // none of its own, while the system may have many: fontconfig, where every other plugin
+    // finds them, says, from a configuration of its own that goes with the answer.
+    if (QFontMetricsF(SystemFont()).inFont(u'A'))
+        return true;
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    if (!system)
+        return false;
+    const FcFontSet* fonts = FcConfigGetFonts(system, FcSetSystem);
+    const bool any = fonts && fonts->nfont > 0;
+    FcConfigDestroy(system);
+    return any;
 }
 
 QStyle* SheetStyle()
