@@ -206,6 +206,11 @@ std::string NotAnIntegerSentence(std::string_view text)
     return "'" + std::string(text) + "' n'est pas une valeur entière correcte.";
 }
 
+std::string OverSpentSentence(std::int64_t spread, std::int64_t pool)
+{
+    return "Vous avez réparti " + text(spread) + " points sur " + text(pool) + " !!!";
+}
+
 ComputeResult ComputeSheet(CharacterSheet& sheet)
 {
     if (sheet.values.caste == Caste::None) {
@@ -224,9 +229,15 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
     const Reader<std::int64_t> read(basis);
 
     // The TOTAL field can be typed into: the points are all distributed only when both the
-    // TOTAL read and the attributes' real sum equal the pool.
-    if (*total != sheet.values.pointPool
-        || AttributeSum<std::int64_t>(read) != sheet.values.pointPool)
+    // TOTAL read and the attributes' real sum equal the pool. More points spread than there are
+    // (the pool made smaller by another profession) is said as such, with both numbers; fewer,
+    // with the sentence that some are left.
+    const std::int64_t pool = sheet.values.pointPool;
+    const std::int64_t sum = AttributeSum<std::int64_t>(read);
+    const std::int64_t spread = *total != pool ? std::int64_t { *total } : sum;
+    if (spread > pool)
+        sheet.setField(Field::Message, OverSpentSentence(spread, pool));
+    else if (spread < pool)
         sheet.setField(Field::Message, kPointsLeft);
 
     // Every skill step writes the marker of each of its lines, "" where the line earns nothing:

@@ -13,6 +13,8 @@ namespace feuille {
 inline constexpr std::string_view kDrawCasteFirst
     = "Tirez la caste de votre personnage avant tout !";
 inline constexpr std::string_view kPointsLeft = "Vous n'avez pas réparti tous vos points !!!";
+// "Vous avez réparti 107 points sur 92 !!!": more points spread than the pool holds.
+std::string OverSpentSentence(std::int64_t spread, std::int64_t pool);
 
 enum class ComputeEnd { NoCaste, Abandoned, Completed };
 

@@ -343,8 +343,10 @@ namespace {
             TotalCase { "LeadingBlank", " 105", ComputeEnd::Completed, "earlier" },
             TotalCase { "LeadingPlus", "+105", ComputeEnd::Completed, "earlier" },
             TotalCase { "Hexadecimal", "$69", ComputeEnd::Completed, "earlier" },
-            TotalCase { "BelowThePool", "100", ComputeEnd::Completed,
-                "Vous n'avez pas réparti tous vos points !!!" }),
+            TotalCase { "OneBelowThePool", "104", ComputeEnd::Completed,
+                "Vous n'avez pas réparti tous vos points !!!" },
+            TotalCase { "OneAboveThePool", "106", ComputeEnd::Completed,
+                "Vous avez réparti 106 points sur 105 !!!" }),
         testing::RowName);
 
     // Found by the random sessions: a TOTAL typed to equal the pool hid points left to
@@ -361,6 +363,24 @@ namespace {
         EXPECT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
         EXPECT_EQ(sheet.field(Field::Message), "Vous n'avez pas réparti tous vos points !!!");
         EXPECT_EQ(sheet.field(Field::Total), "100");
+    }
+
+    // A Ninja's points kept by a Gakusho, whose pool is smaller: more points spread than there
+    // are, said with both numbers, and the computation goes on.
+    TEST(ComputeSheet, SaysWhenMorePointsWereSpreadThanThePoolHolds)
+    {
+        CharacterSheet sheet(SpinChange);
+        ApplyCasteDraw(sheet, roll::EtaMoyen, 18);
+        sheet.writeSpin(Spin::Karma, 12);
+        testing::choose(sheet, Profession::Ninja);
+        testing::setAttributes(sheet, { 20, 20, 20, 20, 20, 7 });
+        testing::choose(sheet, Profession::Gakusho);
+        ASSERT_EQ(sheet.field(Field::PointPool), "92");
+
+        EXPECT_EQ(ComputeSheet(sheet).end, ComputeEnd::Completed);
+        EXPECT_EQ(sheet.field(Field::Message), "Vous avez réparti 107 points sur 92 !!!");
+        EXPECT_EQ(sheet.field(Field::Total), "107");
+        EXPECT_EQ(sheet.field(Field::Magie), "6");
     }
 
     TEST(ComputeSheet, ASecondRunWithNothingChangedChangesNothing)

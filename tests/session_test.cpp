@@ -350,7 +350,7 @@ namespace {
             if (!watcher_.messageByUser) {
                 const std::string& m = sheet_.field(Field::Message);
                 const bool own = m == kStartMessage || m == kNinjaRefused || m == kDrawCasteFirst
-                    || m == kPointsLeft
+                    || m == kPointsLeft || m.starts_with("Vous avez réparti ")
                     || (m.starts_with(kCannotExceed)
                         && isNumberText(m.substr(kCannotExceed.size())));
                 if (!own)

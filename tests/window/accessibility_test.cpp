@@ -266,6 +266,21 @@ void AccessibilityTest::announcements_data()
     QTest::newRow("the zoom back to 100")
         << 12 << QStringList { u"key Ctrl++"_s, u"key Ctrl++"_s, u"key Ctrl+0"_s }
         << u"Zoom 100 %"_s;
+    // TOTAL one below or one above the pool; then a Ninja's points kept by a Shugenja.
+    const QStringList shugenjaFull { u"click Button3"_s, u"click RadioButton2"_s,
+        u"set SpinEdit6 40"_s, u"set SpinEdit5 40"_s };
+    QTest::newRow("compute with TOTAL one below the pool")
+        << 12 << (QStringList(shugenjaFull) << u"set Edit183 79"_s << u"click Button1"_s)
+        << u"Compétences calculées. Vous n'avez pas réparti tous vos points !!!"_s;
+    QTest::newRow("compute with TOTAL one above the pool")
+        << 12 << (QStringList(shugenjaFull) << u"set Edit183 81"_s << u"click Button1"_s)
+        << u"Compétences calculées. Vous avez réparti 81 points sur 80 !!!"_s;
+    QTest::newRow("compute with more points spread than the new pool")
+        << 90
+        << QStringList { u"click Button3"_s, u"set SpinEdit7 5"_s, u"click RadioButton6"_s,
+               u"set SpinEdit6 40"_s, u"set SpinEdit5 40"_s, u"set SpinEdit4 20"_s,
+               u"click RadioButton2"_s, u"click Button1"_s }
+        << u"Compétences calculées. Vous avez réparti 100 points sur 85 !!!"_s;
     QTest::newRow("compute with every point placed")
         << 12
         << QStringList { u"click Button3"_s, u"click RadioButton2"_s, u"set SpinEdit6 40"_s,
