@@ -463,9 +463,28 @@ bool isTextEdit(QAccessible::Event type)
 // Every event on its way to the platform's accessibility bridge: counted, or dropped when it is a
 // quiet box's text edit. The platform takes it from updateAccessibility() while no handler is
 // installed; whatever handler was, is put back.
+// The window's own "active" state change, which a widget sends as it is activated or
+// deactivated. For a window whose role is a frame, the bridge turns it into a second
+// window:activate or window:deactivate, read from the window's state as the bridge sends it: the
+// activation comes as a deactivation and an activation. The focus window's own change already
+// sends the right one. Orca's Find, which runs on the first of them after its dialog closes, then
+// searches no window at all and stops with an error.
+bool isWindowActivation(const QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::StateChanged || !qobject_cast<TFeuille*>(event->object()))
+        return false;
+    const QAccessible::State changed
+        = static_cast<const QAccessibleStateChangeEvent*>(event)->changedStates();
+    QAccessible::State active;
+    active.active = true;
+    return changed == active;
+}
+
 void sheetUpdateHandler(QAccessibleEvent* event)
 {
     if (gQuiet && event->object() == gQuiet && isTextEdit(event->type()))
+        return;
+    if (isWindowActivation(event))
         return;
     ++gEventsSent;
     const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);

@@ -194,6 +194,20 @@ def check(program):
         keys("ctrl+shift+c")
         say.expect(r"Feuille copiée dans le presse-papiers\.", "the sheet copied")
 
+        # Orca's Find, at its first use: a skill found by its caption on the sheet.
+        keys("KP_Delete")
+        find = "^(Find|Rechercher|Recherche)$"
+        dialog = wait_for(lambda: s.visible_windows(find), TIMEOUT, "Orca's Find dialog")[0]
+        s.xdotool("windowfocus", "--sync", dialog)  # no window manager gives it the focus
+        s.xdotool("type", "--delay", "120", "Kanji")
+        keys("Return")
+        wait_for(lambda: not s.visible_windows(find), TIMEOUT, "the Find dialog to close")
+        s.xdotool("windowfocus", "--sync", s.window)
+        say.expect(r"^Kanji\b", "Kanji, found by Orca's Find")
+        if "TypeError" in s.orca_text():
+            raise Failure("Orca's Find stopped with an error:\n"
+                          + s.orca_text().split("TypeError", 1)[0][-2000:])
+
 
 if __name__ == "__main__":
     try:
