@@ -231,10 +231,12 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
     // The TOTAL field can be typed into: the points are all distributed only when both the
     // TOTAL read and the attributes' real sum equal the pool. More points spread than there are
     // (the pool made smaller by another profession) is said as such, with both numbers; fewer,
-    // with the sentence that some are left.
+    // with the sentence that some are left. The real sum decides where it is off, the TOTAL read
+    // where only the TOTAL is: a second run, which reads the TOTAL the first wrote, then says
+    // the same.
     const std::int64_t pool = sheet.values.pointPool;
     const std::int64_t sum = AttributeSum<std::int64_t>(read);
-    const std::int64_t spread = *total != pool ? std::int64_t { *total } : sum;
+    const std::int64_t spread = sum != pool ? sum : std::int64_t { *total };
     if (spread > pool)
         sheet.setField(Field::Message, OverSpentSentence(spread, pool));
     else if (spread < pool)

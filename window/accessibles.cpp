@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -188,6 +189,34 @@ public:
     {
         return t == QAccessible::Value ? spin()->text() : QAccessibleWidget::text(t);
     }
+    // One object, as a plain spin box is: its line edit, which holds no name of its own, is not a
+    // child to focus or to read once more; its text and caret are the box's (the events too, see
+    // asSpinBoxEvent).
+    // Labelled by its caption, which braille shows beside the value (Orca takes a spin box's
+    // label, not its name, for the braille line): the caption among its panel's that says it
+    // labels this box.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out
+            = QAccessibleWidget::relations(match);
+        QAccessibleInterface* panel = parent();
+        if (!(match & QAccessible::Label) || !panel)
+            return out;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            QAccessibleInterface* c = panel->child(i);
+            if (!c || c->role() != QAccessible::StaticText)
+                continue;
+            for (const auto& [target, relation] : c->relations(QAccessible::Labelled))
+                if (target && target->object() == spin())
+                    out.append({ c, QAccessible::Label });
+        }
+        return out;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::ValueInterface)
@@ -480,16 +509,68 @@ bool isWindowActivation(const QAccessibleEvent* event)
     return changed == active;
 }
 
+// The spin box whose own line edit `object` is, or null.
+QAbstractSpinBox* spinOfEdit(QObject* object)
+{
+    return qobject_cast<QLineEdit*>(object) ? qobject_cast<QAbstractSpinBox*>(object->parent())
+                                            : nullptr;
+}
+
+// A spin box's line edit is no object of its own to assistive tools: its text changes, caret
+// moves and selections are told as the box's.
+std::unique_ptr<QAccessibleEvent> asSpinBoxEvent(const QAccessibleEvent* event, QObject* spin)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* e = static_cast<const QAccessibleTextInsertEvent*>(event);
+        return std::make_unique<QAccessibleTextInsertEvent>(
+            spin, e->changePosition(), e->textInserted());
+    }
+    case QAccessible::TextRemoved: {
+        const auto* e = static_cast<const QAccessibleTextRemoveEvent*>(event);
+        return std::make_unique<QAccessibleTextRemoveEvent>(
+            spin, e->changePosition(), e->textRemoved());
+    }
+    case QAccessible::TextUpdated: {
+        const auto* e = static_cast<const QAccessibleTextUpdateEvent*>(event);
+        return std::make_unique<QAccessibleTextUpdateEvent>(
+            spin, e->changePosition(), e->textRemoved(), e->textInserted());
+    }
+    case QAccessible::TextCaretMoved: {
+        const auto* e = static_cast<const QAccessibleTextCursorEvent*>(event);
+        return std::make_unique<QAccessibleTextCursorEvent>(spin, e->cursorPosition());
+    }
+    case QAccessible::TextSelectionChanged: {
+        const auto* e = static_cast<const QAccessibleTextSelectionEvent*>(event);
+        return std::make_unique<QAccessibleTextSelectionEvent>(
+            spin, e->selectionStart(), e->selectionEnd());
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void sendOn(QAccessibleEvent* event)
+{
+    ++gEventsSent;
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
 void sheetUpdateHandler(QAccessibleEvent* event)
 {
     if (gQuiet && event->object() == gQuiet && isTextEdit(event->type()))
         return;
     if (isWindowActivation(event))
         return;
-    ++gEventsSent;
-    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(installed);
+    if (QAbstractSpinBox* spin = spinOfEdit(event->object())) {
+        // Only the text's own events: the box tells its value, its state and its focus itself.
+        if (const std::unique_ptr<QAccessibleEvent> own = asSpinBoxEvent(event, spin))
+            sendOn(own.get());
+        return;
+    }
+    sendOn(event);
 }
 
 } // namespace

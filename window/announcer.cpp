@@ -1,12 +1,22 @@
 #include "announcer.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The announcement's text, read by assistive tools and never painted.
+class SilentLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override { }
+};
 
 QAccessibleInterface* notificationFactory(const QString&, QObject* object)
 {
@@ -31,6 +41,10 @@ Announcer::Announcer(QWidget* parent)
     // Nothing to see: it paints nothing and takes a single pixel in a corner of its parent.
     setGeometry(0, 0, 1, 1);
     hide();
+    said_ = new SilentLabel(this);
+    said_->setObjectName(u"AnnonceTexte"_s);
+    said_->setTextFormat(Qt::PlainText);
+    said_->setGeometry(0, 0, 1, 1);
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &Announcer::speak);
@@ -63,6 +77,8 @@ void Announcer::speak()
     if (text.isEmpty())
         return;
     hide();
-    setAccessibleName(text);
+    said_->setText(text);
     show();
 }
+
+QString Announcer::lastAnnouncement() const { return said_->text(); }

@@ -1,13 +1,17 @@
-// Speaks the sheet's feedback through screen readers without moving the focus. Qt has no
-// announcement event, but screen readers present an object of the notification role when it
-// shows (Orca speaks it and keeps it in its notification history): this invisible object takes
-// the feedback as its accessible name and shows itself anew for each announcement.
+// Speaks the sheet's feedback through screen readers without moving the focus, and shows it on
+// a braille display. Qt has no announcement event, but screen readers present an object of the
+// notification role when it shows: Orca speaks its role, its name and the labels it holds, shows
+// those labels on the braille line and keeps them in its notification history. This invisible
+// object holds the feedback as its one label, and shows itself anew for each announcement. Its
+// own name stays empty: Orca leaves out of the braille line a label that repeats the name.
 #pragma once
 
 #include <QStringList>
 #include <QTimer>
 
 #include <QWidget>
+
+class QLabel;
 #include <cstdint>
 
 class Announcer final : public QWidget {
@@ -25,11 +29,12 @@ public:
     static int delayAfter(std::uint64_t events);
 
     // The last announcement made, for tests.
-    QString lastAnnouncement() const { return accessibleName(); }
+    QString lastAnnouncement() const;
 
 private:
     void speak();
 
     QStringList pending_;
     QTimer* timer_;
+    QLabel* said_; // the announcement's text
 };

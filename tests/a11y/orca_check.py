@@ -30,14 +30,15 @@ class Speech:
         # A line Orca speaks as several parts (flat review's) is logged with its list of voices.
         return [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*)'\s?\[?\{'established", text)]
 
-    def expect(self, pattern, what):
+    def expect(self, pattern, what, after=None):
         regex = re.compile(pattern)
+        before = re.compile(after) if after else None
 
         def found():
             lines = self._lines()
             for i in range(self.read, len(lines)):
                 m = regex.search(lines[i])
-                if m:
+                if m and (not before or (i > self.read and before.search(lines[i - 1]))):
                     self.read = i + 1
                     return m, lines[i]
             return None
@@ -49,6 +50,10 @@ class Speech:
                           % (pattern, what, "\n  ".join(self._lines()[self.read:])))
         print("%-36s %s" % (what + ":", line), flush=True)
         return m
+
+    def announced(self, pattern, what):
+        """A notification: Orca says its role, then the text it holds."""
+        return self.expect(pattern, what, after=r"^notification\.?$")
 
 
 class AnotherOrca:
@@ -76,6 +81,14 @@ class AnotherOrca:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+class Braille(Speech):
+    """What Orca showed on the braille line, read from its debug log as the speech is."""
+
+    def _lines(self):
+        text = self.session.orca_text()
+        return [m.group(1) for m in re.finditer(r"BRAILLE LINE:\s+'(.*)'", text)]
+
+
 def main(program):
     with AnotherOrca() as other:
         check(program)
@@ -86,6 +99,7 @@ def main(program):
 def check(program):
     with Session(program, orca=True) as s:
         say = Speech(s)
+        braille = Braille(s)
         keys = lambda *k: s.xdotool("key", "--delay", "120", *k)
 
         say.expect(r"Tirer la caste ainsi que l'âge \? push button", "the focused draw button")
@@ -93,15 +107,21 @@ def check(program):
         say.expect(r"Points de Karma 0 spin button", "karma box, name and value")
         keys("Tab", "Tab")
         say.expect(r"FORCE 0 spin button", "FORCE box, name and value")
+        # One object with its name, on the braille line as in speech.
+        braille.expect(r"Attributs panel FORCE 0 ", "FORCE on the braille line")
         s.xdotool("type", "5")
-        say.expect(r"Vous ne pouvez pas dépasser 0", "the guard's refusal")
+        say.announced(r"^Vous ne pouvez pas dépasser 0\.?$", "the guard's refusal")
+        # Each announcement on the braille line as it is spoken, then the focused control again.
+        braille.expect(r"^Vous ne pouvez pas dépasser 0$", "the refusal, in braille")
+        braille.expect(r"Attributs panel FORCE 0 ", "back to FORCE, in braille")
 
         # Back to the draw button; draw until the caste is not Eta, which may be a Ninja.
         keys("shift+Tab", "shift+Tab", "shift+Tab")
         say.expect(r"Tirer la caste ainsi que l'âge \? push button", "back on the draw button")
         for _ in range(20):
             keys("space")
-            m = say.expect(r"Caste de naissance : (.+), Rang : (.+), Age : (\d+)\.", "the draw")
+            m = say.announced(r"^Caste de naissance : (.+), Rang : (.+), Age : (\d+)\.", "the draw")
+            braille.expect(r"^Caste de naissance : .+, Rang : .+, Age : \d+\.$", "the draw, in braille")
             if not m.group(1).startswith("Eta"):
                 break
         else:
@@ -122,7 +142,7 @@ def check(program):
         say.expect(r"^Shugenja\.", "on Shugenja")
         say.expect(r"^selected radio button$", "Shugenja chosen")
         keys("Down")
-        say.expect(r"notification Nombre de points à répartir : 95\.", "Bushi again: the new pool")
+        say.announced(r"^Nombre de points à répartir : 95\.", "Bushi again: the new pool")
 
         # The attributes: the group's name on entering it, the points left on each box.
         keys("Tab")
@@ -130,20 +150,26 @@ def check(program):
         say.expect(r"^FORCE 0 spin button\.", "FORCE")
         say.expect(r"^Points restants : 95\.", "the points left, on FORCE")
         s.xdotool("type", "--delay", "120", "20")
-        say.expect(r"notification Points restants : 75\.", "the points left, as FORCE changes")
+        say.announced(r"^Points restants : 75\.", "the points left, as FORCE changes")
+        # Flat review reads FORCE's line as it stands, its value once: caption, value, Jdp.
+        keys("KP_Up")
+        say.expect(r"^FORCE 20 0 ", "FORCE's line in flat review")
+        keys("KP_Subtract")  # leaves flat review
         for box, value in (("AGILITE", "20"), ("VITESSE", None), ("SANTE", None),
                            ("INTELLIGENCE", "10"), ("VOLONTE", "22")):
             keys("Tab")
             say.expect(r"^%s \d+ spin button\." % box, box)
             if value:
                 s.xdotool("type", "--delay", "120", value)
-        say.expect(r"notification Points restants : 23\.", "the points left, as VOLONTE changes")
+        say.announced(r"^Points restants : 23\.", "the points left, as VOLONTE changes")
 
         # Some 240 texts change at once; the announcement comes once they have gone by.
         keys("Tab")
         say.expect(r"Calculer les compétences \? push button", "on the compute button")
         keys("space")
-        say.expect(r"notification Compétences calculées\. Vous n'avez pas réparti tous vos points !!!",
+        braille.expect(r"^Compétences calculées\. Vous n'avez pas réparti tous vos points !!!$",
+                       "the computation, in braille")
+        say.announced(r"^Compétences calculées\. Vous n'avez pas réparti tous vos points !!!",
                    "the computation, after its changes")
 
         # A value heard whole; then an unreadable TOTAL stops the computation with an error box.
@@ -165,9 +191,9 @@ def check(program):
 
         # The zoom says where it stands.
         keys("ctrl+plus")
-        say.expect(r"notification Zoom 125 %", "a zoom step")
+        say.announced(r"^Zoom 125 %", "a zoom step")
         keys("ctrl+0")
-        say.expect(r"notification Zoom 100 %", "the zoom back to 100")
+        say.announced(r"^Zoom 100 %", "the zoom back to 100")
 
         # F6 goes from group to group: seven from TOTAL to the Bugeï.
         keys(*(["F6"] * 7))
@@ -187,7 +213,7 @@ def check(program):
 
         # How the value was reached, on Shift+F1: the rule's own arithmetic, spoken.
         keys("shift+F1")
-        say.expect(r"notification KenJutsu : FORCE 20 \+ AGILITE 20 \+ VOLONTE 22 = 62\.",
+        say.announced(r"^KenJutsu : FORCE 20 \+ AGILITE 20 \+ VOLONTE 22 = 62\.",
                    "KenJutsu's working, on Shift+F1")
 
         # The finished sheet copied as text: nothing on screen changes, the copy is spoken.

@@ -68,12 +68,7 @@ QAccessibleInterface* AccessibilityTest::accessible(const QString& name) const
 }
 
 // What the notification object last told screen readers.
-QString AccessibilityTest::announced() const
-{
-    QAccessibleInterface* a = accessible(u"Annonce"_s);
-    return a->role() == QAccessible::Notification ? a->text(QAccessible::Name)
-                                                  : u"(not a notification)"_s;
-}
+QString AccessibilityTest::announced() const { return Announced(window_); }
 
 // Texts set from outside an event are taken once control is back in the event loop.
 void AccessibilityTest::settle()

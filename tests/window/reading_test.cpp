@@ -60,6 +60,7 @@ class ReadingTest : public SheetTestCase {
 private slots:
     void valuesReadWhole();
     void windowIsAFrame();
+    void everyFocusableObjectNamed();
     void controlsInTheirGroups_data();
     void controlsInTheirGroups();
     void captionsAreLabels();
@@ -126,6 +127,30 @@ void ReadingTest::windowIsAFrame()
     QAccessibleInterface* a = accessibleOf(window_);
     QCOMPARE(a->role(), QAccessible::Window);
     QCOMPARE(a->text(QAccessible::Name), window_->windowTitle());
+}
+
+// Over the whole accessible tree, nothing that takes the focus is without a name, and a spin box
+// is one object, its value read once: no inner text of its own.
+void ReadingTest::everyFocusableObjectNamed()
+{
+    int spins = 0;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+        const QString name = a->text(QAccessible::Name);
+        if (a->state().focusable)
+            QVERIFY2(!name.isEmpty(),
+                qPrintable(u"an unnamed focusable object of role %1 in %2"_s.arg(a->role()).arg(
+                    a->parent() ? a->parent()->text(QAccessible::Name) : QString())));
+        if (a->role() == QAccessible::SpinBox) {
+            ++spins;
+            QVERIFY2(a->childCount() == 0, qPrintable(name));
+            QVERIFY2(a->textInterface() && a->valueInterface(), qPrintable(name));
+        }
+        for (int i = 0; i < a->childCount(); ++i)
+            if (QAccessibleInterface* c = a->child(i))
+                walk(c);
+    };
+    walk(accessibleOf(window_));
+    QCOMPARE(spins, kSpinCount);
 }
 
 void ReadingTest::controlsInTheirGroups_data()

@@ -128,6 +128,9 @@ QStringList WindowTest::everyText() const
 {
     QStringList all;
     for (auto* w : window_->findChildren<QWidget*>()) {
+        // The notification's label holds what was last said, not a text of the sheet.
+        if (w->parentWidget() && w->parentWidget()->objectName() == u"Annonce")
+            continue;
         if (!w->objectName().isEmpty()
             && (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w)
                 || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QRadioButton*>(w)))

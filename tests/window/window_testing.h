@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -106,6 +107,17 @@ inline void TypeInto(QWidget* box, const QString& text)
     else if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();
     QTest::keyClicks(box, text);
+}
+
+// What the window's notification last said, as screen readers read it: the text of the label it
+// holds; "(not a notification)" where the object is not one.
+inline QString Announced(const QWidget* window)
+{
+    QAccessibleInterface* a
+        = QAccessible::queryAccessibleInterface(ControlNamed(window, QStringLiteral("Annonce")));
+    if (a->role() != QAccessible::Notification || a->childCount() != 1)
+        return QStringLiteral("(not a notification)");
+    return a->child(0)->text(QAccessible::Name);
 }
 
 // A key pressed and released as the window system delivers it, with its physical key's code and

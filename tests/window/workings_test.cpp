@@ -41,11 +41,7 @@ private slots:
 
 private:
     void zoomTo(int percent);
-    QString announced() const
-    {
-        return QAccessible::queryAccessibleInterface(control(u"Annonce"_s))
-            ->text(QAccessible::Name);
-    }
+    QString announced() const { return feuille::testing::Announced(window_); }
     // The tooltip's own window: the label the toolkit shows.
     static QLabel* tip()
     {
