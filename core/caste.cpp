@@ -1,5 +1,6 @@
 #include "caste.h"
 
+#include "check.h"
 #include "rule_io.h"
 #include "text.h"
 
@@ -171,15 +172,6 @@ namespace {
         }
     }
 
-    constexpr bool isDrawField(Field f)
-    {
-        for (Field own : { Field::Caste, Field::Rank, Field::Age, Field::Honour, Field::StatusGroup,
-                 Field::StatusPersonal, Field::SocialMin, Field::SocialMax })
-            if (own == f)
-                return true;
-        return false;
-    }
-
 } // namespace
 
 TimeOfDay ReadTimeOfDay()
@@ -210,13 +202,13 @@ void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age)
     drawFields(out, v);
 }
 
-std::optional<RuleWorking> WorkDrawField(const ProgramValues& values, Field f)
+RuleWorking WorkDrawField(const ProgramValues& values, Field f)
 {
-    if (values.caste == Caste::None || !isDrawField(f))
-        return std::nullopt;
     WorkingWriter out({ TextRef::Kind::Field, static_cast<std::uint8_t>(f) });
     drawFields(out, values);
-    return out.take();
+    std::optional<RuleWorking> found = out.take();
+    Check(found.has_value(), "a field the draw writes");
+    return std::move(*found);
 }
 
 void DrawCaste(CharacterSheet& sheet, RandomSource& random)

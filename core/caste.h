@@ -119,9 +119,8 @@ constexpr const CasteInfo& CasteOf(Caste c) { return kCastes[static_cast<std::si
 // which the program-wide values keep.
 void ApplyCasteDraw(CharacterSheet& sheet, int casteRoll, int age);
 
-// The working of a field the draw writes, from the roll and age `values` keep; none before the
-// first draw or for another field.
-std::optional<RuleWorking> WorkDrawField(const ProgramValues& values, Field f);
+// The working of a field the draw writes, from the roll and age `values` keep, after a draw.
+RuleWorking WorkDrawField(const ProgramValues& values, Field f);
 
 // The draw the user asks for: seeds the source, then rolls the caste (1..100) and the age.
 void DrawCaste(CharacterSheet& sheet, RandomSource& random);

@@ -87,14 +87,6 @@ namespace {
     };
     // clang-format on
 
-    constexpr bool isDerived(Field f)
-    {
-        for (Field derived : kDerivedFields)
-            if (derived == f)
-                return true;
-        return false;
-    }
-
     // The profession's V.A ladder; with no profession V.A does not apply.
     template <typename N>
     Choice<N, std::optional<VaThresholds>> vaThresholds(const Reader<N>& r)
@@ -256,13 +248,13 @@ ComputeResult ComputeSheet(CharacterSheet& sheet)
     return { ComputeEnd::Completed, {} };
 }
 
-std::optional<RuleWorking> WorkDerivedValue(const ComputeBasis& basis, Field f)
+RuleWorking WorkDerivedValue(const ComputeBasis& basis, Field f)
 {
-    if (!isDerived(f))
-        return std::nullopt;
     WorkingWriter out({ TextRef::Kind::Field, static_cast<std::uint8_t>(f) });
     derivedValue(out, Reader<Worked>(basis), f);
-    return out.take();
+    std::optional<RuleWorking> found = out.take();
+    Check(found.has_value(), "a field the computation writes");
+    return std::move(*found);
 }
 
 } // namespace feuille

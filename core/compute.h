@@ -33,8 +33,7 @@ std::string NotAnIntegerSentence(std::string_view text);
 ComputeResult ComputeSheet(CharacterSheet& sheet);
 
 // The working of one of the values the computation writes before the skill lines (the Jdp,
-// TOTAL, the derived and secondary values, the damage), over the inputs `basis`; none for
-// another field.
-std::optional<RuleWorking> WorkDerivedValue(const ComputeBasis& basis, Field f);
+// TOTAL, the derived and secondary values, the damage), over the inputs `basis`.
+RuleWorking WorkDerivedValue(const ComputeBasis& basis, Field f);
 
 } // namespace feuille

@@ -40,17 +40,13 @@ namespace {
 
 ComputeBasis ReadBasis(const CharacterSheet& sheet)
 {
-    ComputeBasis b;
+    std::array<std::int64_t, kAttributeCount> attributes {};
     int a = 0;
-    for (std::int64_t& value : b.attributes)
+    for (std::int64_t& value : attributes)
         value = sheet.attribute(static_cast<Attribute>(a++));
-    b.karma = sheet.readSpin(Spin::Karma);
-    b.profession = sheet.profession();
-    b.caste = sheet.values.caste;
-    b.rankLevel = sheet.values.rankLevel;
-    b.ageValue = sheet.values.ageValue;
-    b.startValue = sheet.values.startValue;
-    return b;
+    const ProgramValues& v = sheet.values;
+    return { attributes, sheet.readSpin(Spin::Karma), sheet.profession(), v.caste, v.rankLevel,
+        v.ageValue, v.startValue };
 }
 
 std::string ProfessionIs(Profession p)

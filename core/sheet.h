@@ -180,15 +180,15 @@ public:
 // What a computation read, kept when it completes: the attributes as read (not clamped), the
 // karma points, the profession, the caste, rank level and age of the draw, and startValue. A
 // value can then be explained from what it was computed with, and the sheet as it is now told
-// apart from it (working.h).
+// apart from it (working.h). A basis is always read whole, from a sheet (ReadBasis).
 struct ComputeBasis {
-    std::array<std::int64_t, kAttributeCount> attributes {};
-    std::int64_t karma = 0;
-    Profession profession = Profession::None;
-    Caste caste = Caste::None;
-    std::int64_t rankLevel = 0;
-    std::int64_t ageValue = 0;
-    std::int64_t startValue = 1;
+    std::array<std::int64_t, kAttributeCount> attributes;
+    std::int64_t karma;
+    Profession profession;
+    Caste caste;
+    std::int64_t rankLevel;
+    std::int64_t ageValue;
+    std::int64_t startValue;
 };
 
 // The values beside the fields. The attributes' sum lives only within the attribute guard; the

@@ -165,10 +165,9 @@ std::optional<Working> WorkingOf(const CharacterSheet& sheet, TextRef which)
         if (f == Field::Total)
             return finish(sheet, which, WorkTotal(sheet), {});
         if (isDrawField(f)) {
-            rule = WorkDrawField(sheet.values, f);
-            if (!rule)
+            if (sheet.values.caste == Caste::None)
                 return notYet("Pas encore tiré.");
-            return finish(sheet, which, std::move(*rule), {});
+            return finish(sheet, which, WorkDrawField(sheet.values, f), {});
         }
         if (!basis)
             return notYet("Pas encore calculé.");

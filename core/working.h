@@ -76,9 +76,10 @@ struct Working {
 };
 
 // How the text `which` was reached. None for the texts no rule writes: the spins (which are
-// inputs) and the message line. A computed value before the first computation says "Pas encore
-// calculé.", a field of the draw before the first draw "Pas encore tiré.", the point pool
-// before a profession is chosen "Pas encore de profession choisie.".
+// inputs) and the message line; none either for a marker of a line that has none. A computed
+// value before the first computation says "Pas encore calculé.", a field of the draw before
+// the first draw "Pas encore tiré.", the point pool before a profession is chosen "Pas encore
+// de profession choisie.".
 std::optional<Working> WorkingOf(const CharacterSheet& sheet, TextRef which);
 
 // How the points left to place are reached:

@@ -41,6 +41,9 @@ namespace {
     // A Bushi of another caste than "Samouraï", his FORCE typed above its box's bound.
     const Character kStrongRonin { roll::Ronin, 19, 0, Profession::Bushi,
         { 45, 12, 11, 10, 9, 8 } };
+    // Rolls outside 1..100, which the first and the last rows take.
+    const Character kRollBelow { 0, 18, 0, Profession::Budoka, { 10, 10, 10, 10, 10, 10 } };
+    const Character kRollAbove { 101, 18, 0, Profession::Budoka, { 10, 10, 10, 10, 10, 10 } };
     const Character kFirstRoll { roll::SamouraiEnService, 16, 0, Profession::Gakusho,
         { 10, 10, 10, 10, 10, 10 } };
 
@@ -195,6 +198,10 @@ namespace {
             { "Caste de naissance : jet 90, de 90 à 94 → Eta (Ninja?)" } },
         HandCase { "CasteOfTheFirstRoll", &kFirstRoll, field(Field::Caste),
             { "Caste de naissance : jet 1, jusqu'à 1 → Samouraï en Service" } },
+        HandCase { "CasteOfARollBelowTheFirst", &kRollBelow, field(Field::Caste),
+            { "Caste de naissance : jet 0, jusqu'à 1 → Samouraï en Service" } },
+        HandCase { "CasteOfARollAboveTheLast", &kRollAbove, field(Field::Caste),
+            { "Caste de naissance : jet 101, à partir de 95 → Eta (Ninja?)" } },
         HandCase { "RankOfARonin", &kNobody, field(Field::Rank),
             { "Rang : jet 21, de 21 à 27, rang H → Haut" } },
         HandCase { "Age", &kFirstRoll, field(Field::Age), { "Age : âge tiré 16 = 16" } },
