@@ -298,7 +298,8 @@ void TFeuille::act(const std::function<Said()>& action)
 
 QString TFeuille::pointsLeft() const
 {
-    return u"Points restants : "_s + QString::number(feuille::PointsLeft(sheet_));
+    return qs(feuille::kPointsLeftCaption) + u" : "_s
+        + QString::number(feuille::PointsLeft(sheet_));
 }
 
 void TFeuille::describePointsLeft()
