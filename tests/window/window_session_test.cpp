@@ -50,7 +50,7 @@ struct KeyChoice {
     Qt::KeyboardModifiers modifiers;
     const char* name;
 };
-const std::array<KeyChoice, 23> kKeys { {
+const std::array<KeyChoice, 26> kKeys { {
     { Qt::Key_Tab, Qt::NoModifier, "Tab" },
     { Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab" },
     { Qt::Key_Up, Qt::NoModifier, "Up" },
@@ -74,6 +74,9 @@ const std::array<KeyChoice, 23> kKeys { {
     { Qt::Key_Plus, Qt::ControlModifier, "Ctrl++" },
     { Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-" },
     { Qt::Key_0, Qt::ControlModifier, "Ctrl+0" },
+    { Qt::Key_F6, Qt::NoModifier, "F6" },
+    { Qt::Key_F6, Qt::ShiftModifier, "Shift+F6" },
+    { Qt::Key_F1, Qt::ShiftModifier, "Shift+F1" },
 } };
 
 // One seed's run: windows one after another, each played for a random number of events and
@@ -274,6 +277,21 @@ private:
         }
     }
 
+    // Whether `said` is the box's sentence of `total` with the middle of `total` cut out: the
+    // sentence around an ellipsis that stands between a start and an end of `total`.
+    static bool isCutFrom(const QString& said, const QString& total)
+    {
+        const QString whole = BoxSentence(total);
+        const qsizetype before = whole.indexOf(total);
+        const qsizetype after = whole.size() - before - total.size();
+        if (said.size() > whole.size() || !said.startsWith(whole.left(before))
+            || !said.endsWith(whole.right(after)))
+            return false;
+        const QString kept = said.mid(before, said.size() - before - after);
+        const qsizetype cut = kept.indexOf(u'…');
+        return cut >= 0 && total.startsWith(kept.left(cut)) && total.endsWith(kept.mid(cut + 1));
+    }
+
     static int openBoxes()
     {
         int open = 0;
@@ -460,8 +478,11 @@ private:
         // The user meets the box once the window system has made it the active window.
         if (!QTest::qWaitForWindowActive(box))
             fail(u"the error box did not become active"_s);
-        const QString expected = BoxSentence(qs(window_->sheet().field(Field::Total)));
-        if (box->text() != expected)
+        // The whole sentence, or at a large zoom one whose TOTAL lost its middle to an ellipsis,
+        // its start and its end kept.
+        const QString total = qs(window_->sheet().field(Field::Total));
+        const QString expected = BoxSentence(total);
+        if (box->text() != expected && !isCutFrom(box->text(), total))
             fail(u"the error box says '%1', not '%2'"_s.arg(box->text(), expected));
         for (int n = pick(5); n > 0 && isOpen() && failure_.isEmpty(); --n) {
             switch (pick(5)) {
