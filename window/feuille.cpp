@@ -12,6 +12,7 @@
 #include "pictures.h"
 #include "profession.h"
 #include "spinedit.h"
+#include "startupmarks.h"
 #include "tablekeys.h"
 #include "utf8.h"
 #include "workingtips.h"
@@ -48,14 +49,17 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     : QWidget(parent)
     , random_(std::move(random))
 {
+    startup_marks::Mark("up to the window");
     InstallSheetAccessibles();
     setObjectName(u"Feuille"_s);
     setWindowTitle(
         u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
     setWindowIcon(FeuilleIcon());
+    startup_marks::Mark("title and icon");
 
     setFont(SystemFont()); // the error box's too
     setPalette(SheetPalette());
+    startup_marks::Mark("window font and palette");
 
     auto* scroll = scroll_ = new SheetScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -71,6 +75,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     content->setObjectName(u"Contenu"_s);
     scroll->setWidget(content);
     form_ = BuildForm(content, sheet_);
+    startup_marks::Mark("form's controls");
     announcer_ = new Announcer(content);
 
     wire();
@@ -92,8 +97,10 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
             [this](const QString& text) { announce(text); } });
     // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.
     scroll->viewport()->installEventFilter(this);
+    startup_marks::Mark("wiring and keys");
     form_.drawButton->setFocus();
     zoomTo(StartingZoomStep(screen() ? screen()->logicalDotsPerInch() : 96), {});
+    startup_marks::Mark("start zoom");
 }
 
 int TFeuille::StartingZoomStep(qreal fontDpi)
@@ -128,6 +135,7 @@ void TFeuille::prepareApplication()
     QApplication::setApplicationName(programName());
     QGuiApplication::setDesktopFileName(u"feuille"_s);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    startup_marks::Mark("names");
     // The sheet's controls are drawn as it was drawn, whatever style the desktop chose; their
     // palette is the window's own (SheetPalette).
     if (QApplication::style()->name() != SheetStyle()->name())
@@ -136,6 +144,7 @@ void TFeuille::prepareApplication()
     // spin arrows, frames) would follow the desktop's font resolution alone. They are kept to
     // the texts' measure, and the window starts at the zoom that resolution asks for.
     QApplication::setAttribute(Qt::AA_Use96Dpi);
+    startup_marks::Mark("style");
     // The toolkit's own texts (the boxes' context menus, the error box's button), and what
     // screen readers say of them, in the sheet's language, whatever the desktop's. Without
     // Debian's qt6-translations-l10n they stay in English.
@@ -149,12 +158,14 @@ void TFeuille::prepareApplication()
         else
             delete toolkitTexts;
     }
+    startup_marks::Mark("translator");
     // Without a single font the sheet is rows of empty boxes: the reason goes where the one who
     // started the program can see it.
     if (!FontsAvailable())
         std::fputs("feuille : aucune police de caractères n'est installée, la feuille ne peut "
                    "afficher aucun texte (paquet Debian fonts-liberation).\n",
             stderr);
+    startup_marks::Mark("fonts check");
 }
 
 void TFeuille::showCentredAndMaximised()
@@ -166,6 +177,7 @@ void TFeuille::showCentredAndMaximised()
         move(area.center() - rect().center());
     }
     showMaximized();
+    startup_marks::Mark("show");
 }
 
 bool TFeuille::eventFilter(QObject* watched, QEvent* event)

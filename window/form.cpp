@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "looks.h"
 #include "spinedit.h"
+#include "startupmarks.h"
 #include "utf8.h"
 #include "zoom.h"
 
@@ -145,6 +146,7 @@ Form BuildForm(QWidget* content, const feuille::CharacterSheet& sheet)
     Form form;
     form.content = content;
     Builder build(content);
+    startup_marks::Mark("fonts and looks");
     QWidget* lastTab = nullptr;
 
     form.drawButton = new QPushButton(build.in(kDrawButtonPanel));
