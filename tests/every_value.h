@@ -6,7 +6,9 @@
 #include "caste.h"
 #include "catalogue.h"
 #include "profession.h"
+#include "table.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -62,6 +64,15 @@ std::string Uncovered(Has has, E first = E {})
         if (static_cast<std::size_t>(v) >= static_cast<std::size_t>(first) && !has(v))
             missing += (missing.empty() ? "" : ", ") + NameOf(v);
     return missing;
+}
+
+// For a table of constant rows keyed by profession: true when it has one row for each
+// profession to choose (None left out), so that a table missing one fails its static_assert.
+template <typename Row, std::size_t N>
+constexpr bool OnePerProfession(const std::array<Row, N>& rows, Profession Row::*key)
+{
+    return N == static_cast<std::size_t>(kProfessionCount)
+        && RowsCoverTheEnum(rows, key, Profession::Bushi);
 }
 
 } // namespace feuille::testing
