@@ -24,6 +24,7 @@ template <>
 inline std::vector<Profession> EveryValue()
 {
     std::vector<Profession> all;
+    all.reserve(kProfessions.size());
     for (const ProfessionInfo& p : kProfessions)
         all.push_back(p.profession);
     return all;
@@ -33,6 +34,7 @@ template <>
 inline std::vector<Caste> EveryValue()
 {
     std::vector<Caste> all;
+    all.reserve(kCastes.size());
     for (const CasteInfo& c : kCastes)
         all.push_back(c.caste);
     return all;
@@ -42,6 +44,7 @@ template <>
 inline std::vector<SkillGroup> EveryValue()
 {
     std::vector<SkillGroup> all;
+    all.reserve(kSkillGroupCount);
     for (int g = 0; g < kSkillGroupCount; ++g)
         all.push_back(static_cast<SkillGroup>(g));
     return all;

@@ -17,7 +17,7 @@
 namespace {
 
 // A line edit as Qt presents it, but for its attribute runs: the text has no attributes, and says
-// so with one run over all of it.
+// so with one run over all of it (qt_workarounds.h, 1).
 class LineEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
@@ -431,6 +431,7 @@ QAccessibleInterface* sheetFactory(const QString&, QObject* object)
         return new GroupAccessible(group);
     if (auto* layer = dynamic_cast<CaptionLayer*>(object))
         return new WithCaptions(layer, QAccessible::Client, layer, Panel::None);
+    // A frame, not the client Qt makes of a plain top-level widget (qt_workarounds.h, 2).
     if (auto* sheet = qobject_cast<TFeuille*>(object))
         return new QAccessibleWidget(sheet, QAccessible::Window);
     return nullptr;
@@ -447,7 +448,8 @@ bool isTextEdit(QAccessible::Event type)
 
 // Every event on its way to the platform's accessibility bridge: counted, or dropped when it is a
 // quiet box's text edit. The platform takes it from updateAccessibility() while no handler is
-// installed; whatever handler was, is put back.
+// installed, and has no handler of its own to hand it to (qt_workarounds.h, 4); whatever handler
+// was, is put back.
 void sheetUpdateHandler(QAccessibleEvent* event)
 {
     if (gQuiet && event->object() == gQuiet && isTextEdit(event->type()))

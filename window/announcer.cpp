@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "qt_workarounds.h"
+
 #include <QAccessibleWidget>
 
 #include <algorithm>
@@ -62,7 +64,13 @@ void Announcer::speak()
     pending_.clear();
     if (text.isEmpty())
         return;
+#if FEUILLE_QT_HAS_ANNOUNCEMENT_EVENT
+    setAccessibleName(text);
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+#else
     hide();
     setAccessibleName(text);
     show();
+#endif
 }

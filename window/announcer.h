@@ -1,7 +1,8 @@
-// Speaks the sheet's feedback through screen readers without moving the focus. Qt has no
-// announcement event, but screen readers present an object of the notification role when it
-// shows (Orca speaks it and keeps it in its notification history): this invisible object takes
-// the feedback as its accessible name and shows itself anew for each announcement.
+// Speaks the sheet's feedback through screen readers without moving the focus. Qt before 6.8 has
+// no announcement event (qt_workarounds.h, 3), but screen readers present an object of the
+// notification role when it shows (Orca speaks it and keeps it in its notification history):
+// this invisible object takes the feedback as its accessible name and shows itself anew for each
+// announcement. With Qt 6.8 or later it sends the feedback as an announcement instead.
 #pragma once
 
 #include <QStringList>

@@ -8,6 +8,7 @@
 #include "feuille.h"
 #include "groups.h"
 #include "looks.h"
+#include "qt_workarounds.h"
 #include "spinedit.h"
 
 #include "control_names.h"
@@ -185,7 +186,7 @@ struct ShownText {
 };
 
 // Where QLineEdit lays out a text: inside its frame, less its text margins and its own two
-// pixels on either side.
+// pixels on either side (window/qt_workarounds.h, 5).
 QRect textArea(const QLineEdit* e, QRect* inside = nullptr)
 {
     QStyleOptionFrame option;
@@ -195,7 +196,8 @@ QRect textArea(const QLineEdit* e, QRect* inside = nullptr)
     const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
     if (inside)
         *inside = contents;
-    return contents.marginsRemoved(e->textMargins()).adjusted(2, 0, -2, 0);
+    constexpr int side = qt_workarounds::kLineEditTextSide;
+    return contents.marginsRemoved(e->textMargins()).adjusted(side, 0, -side, 0);
 }
 
 // The widget itself says whether the text shows whole: put at its end, the cursor would scroll a
@@ -465,7 +467,9 @@ void LooksTest::picturesClear()
         { u"Image2"_s, QRect(312, 672, 57, 97) }, { u"Image3"_s, QRect(376, 672, 57, 97) },
         { u"Image4"_s, QRect(440, 672, 57, 97) } };
     const std::vector<QWidget*> all = controls();
-    for (const auto& [name, drawn] : pictures) {
+    for (const auto& picture : pictures) {
+        const QString& name = picture.first;
+        const QRect& drawn = picture.second;
         const auto found = std::find_if(
             all.begin(), all.end(), [&](const QWidget* w) { return w->objectName() == name; });
         QVERIFY2(found != all.end(), qPrintable(name + u" is no control of the sheet"_s));
@@ -506,7 +510,7 @@ void LooksTest::textsFit()
             room >= 0, qPrintable(u"%1: \"%2\" %3 px too wide"_s.arg(name, widest).arg(-room)));
         QVERIFY2(showsWhole(e, widest), qPrintable(u"%1 scrolls \"%2\""_s.arg(name, widest)));
         // Up and down, every one of the texts stays inside the frame too.
-        const qreal baseline = area.top() + 1 + metrics.ascent();
+        const qreal baseline = area.top() + qt_workarounds::kLineEditTextTop + metrics.ascent();
         for (const QString& text : candidates) {
             const QRectF ink = metrics.tightBoundingRect(text).translated(0, baseline);
             QVERIFY2(text.isEmpty()
