@@ -61,7 +61,7 @@ static_assert(OnePerProfession(kProfessionButtonsShown, &ProfessionButton::profe
 // Every stop of the Tab chain from the draw button, in order, one part of the sheet a line. The
 // profession group is one stop, entered at its first button while none is chosen.
 // clang-format off
-constexpr std::array<std::string_view, 17> kTabChain { {
+constexpr auto kTabChain = std::to_array<std::string_view>({
     "Button3 SpinEdit7 RadioButton2 SpinEdit6 SpinEdit5 SpinEdit4 SpinEdit3 SpinEdit2 SpinEdit1 Button1",
     // the caste, age, rank, pool, honour and status, then the message line
     "EditCaste EditAge EditRang Edit2 EditHonneur EditGroupe EditPersonnel EditSocialMini EditSocialMaxi Edit194",
@@ -86,7 +86,7 @@ constexpr std::array<std::string_view, 17> kTabChain { {
     "Score68 CSB68 Score69 CSB69 Score70 CSB70 Score71 CSB71 Score72 CSB72 Score73 CSB73 Score74 CSB74 Score75 CSB75 Score76 CSB76 Score77 CSB77",
     // Langues, Ecoles de magie, Yogas
     "Score78 CSB78 Score79 CSB79 Score80 CSB80 Score81 CSB81 Score82 CSB82",
-} };
+});
 // clang-format on
 
 } // namespace
