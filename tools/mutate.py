@@ -1003,17 +1003,21 @@ def mutate(args):
                         spent = time.time() - began
                         print(f"  {done}/{len(changes)} changes tried, {spent:.0f} s", flush=True)
 
+    # The copies are told to stop before the pool waits for them: each then ends after the change
+    # it is making, and puts its source back.
+    pool = concurrent.futures.ThreadPoolExecutor(jobs)
+    futures = [pool.submit(work_on, c) for c in copies]
     try:
-        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-            futures = [pool.submit(work_on, c) for c in copies]
-            while not all(f.done() for f in futures):
-                time.sleep(0.2)
-            for f in futures:
-                f.result()
+        while not all(f.done() for f in futures):
+            time.sleep(0.2)
+        for f in futures:
+            f.result()
     except KeyboardInterrupt:
         stop.set()
         print("stopping: the copies' sources are put back", flush=True)
         raise
+    finally:
+        pool.shutdown(wait=True)
 
     report(changes, outcomes, equivalents, by_key, args, time.time() - began)
 
