@@ -30,8 +30,8 @@ def client():
 
     def qt_version(app):
         try:
-            return app.queryApplication().toolkitVersion
-        except Exception:  # an older binding: the version is only for the message
+            return app.get_toolkit_version()
+        except Exception:  # the version is only for the message
             return "(version unknown)"
     wait_for(lambda: app.childCount > 0, TIMEOUT, "the program's window")
     window = app.getChildAtIndex(0)
