@@ -104,22 +104,25 @@ namespace {
         EXPECT_EQ(sheet.field(Field::Message), cannotExceed("80"));
     }
 
+    // Pool 95 with 80 placed: a value typed past the bounds is written back at 40 and stepped
+    // down to the 15 that fit; one below them keeps the sum within the pool and stays as typed.
+    // Nothing wraps round.
     TEST(AttributeGuard, AnyTypedValueEndsWithinBoundsAndNothingWraps)
     {
-        for (const char* typed : { "2147483647", "55", "-2147483648", "$7FFFFFFF" }) {
+        struct Typed {
+            const char* text;
+            const char* force; // shown after the rule
+            const char* total;
+        };
+        for (const Typed& t : { Typed { "2147483647", "15", "95" }, Typed { "55", "15", "95" },
+                 Typed { "-2147483648", "-2147483648", "-2147483568" },
+                 Typed { "$7FFFFFFF", "15", "95" } }) {
             CharacterSheet sheet(SpinChange);
             ChooseProfession(sheet, Profession::Bushi); // 95
             setAttributes(sheet, { 0, 20, 20, 20, 20, 0 });
-            sheet.typeSpinText(Spin::Force, typed);
-            const std::int32_t force = sheet.readSpin(Spin::Force);
-            const std::int64_t sum = testing::AttributesSum(sheet);
-            if (force >= 0 && force <= 40) {
-                EXPECT_LE(sum, 95) << typed;
-            } else {
-                // A negative typed value keeps the sum within the pool and stays as typed.
-                EXPECT_EQ(sheet.spinText(Spin::Force), typed);
-            }
-            EXPECT_EQ(sheet.field(Field::Total), text(sum)) << typed;
+            sheet.typeSpinText(Spin::Force, t.text);
+            EXPECT_EQ(sheet.spinText(Spin::Force), t.force) << t.text;
+            EXPECT_EQ(sheet.field(Field::Total), t.total) << t.text;
         }
     }
 

@@ -1,11 +1,13 @@
 #include "compute.h"
 
+#include "every_value.h"
 #include "recorder.h"
 #include "sheet_setup.h"
 #include "test_names.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -101,35 +103,54 @@ namespace {
             EXPECT_EQ(sheet.field(field), text) << kFields[static_cast<int>(field)].name;
     }
 
-    INSTANTIATE_TEST_SUITE_P(EveryProfession, DerivedValues,
-        ::testing::Values(
-            DerivedCase { "BalancedBushi", Profession::Bushi, &kBalanced, &kBalancedBushi, {} },
-            DerivedCase { "BalancedNinja", Profession::Ninja, &kBalanced, &kBalancedBushi,
-                { { Field::Va, "2" }, { Field::Escalade, "10" }, { Field::Saut, "10" },
-                    { Field::Natation, "7" }, { Field::EquipNinja, "8" } } },
-            DerivedCase { "BalancedShugenja", Profession::Shugenja, &kBalanced, &kBalancedBushi,
-                { { Field::Va, "1" }, { Field::Magie, "8" } } },
-            DerivedCase { "BalancedGakusho", Profession::Gakusho, &kBalanced, &kBalancedBushi,
-                { { Field::Va, "1" }, { Field::Magie, "8" } } },
-            DerivedCase { "BalancedBudoka", Profession::Budoka, &kBalanced, &kBalancedBushi,
-                { { Field::Va, "2" } } },
-            DerivedCase { "BalancedYakuza", Profession::Yakuza, &kBalanced, &kBalancedBushi,
-                { { Field::Va, "2" } } },
-            DerivedCase { "BalancedNoProfession", Profession::None, &kBalanced, &kBalancedBushi,
-                { { Field::Va, "-" } } },
-            DerivedCase { "UnevenBushi", Profession::Bushi, &kUneven, &kUnevenBushi, {} },
-            DerivedCase { "UnevenNinja", Profession::Ninja, &kUneven, &kUnevenBushi,
-                { { Field::Escalade, "3" }, { Field::Saut, "3" }, { Field::Natation, "3" },
-                    { Field::EquipNinja, "2" } } },
-            DerivedCase { "UnevenShugenja", Profession::Shugenja, &kUneven, &kUnevenBushi,
-                { { Field::Magie, "1" } } },
-            DerivedCase { "UnevenGakusho", Profession::Gakusho, &kUneven, &kUnevenBushi,
-                { { Field::Magie, "1" } } },
-            DerivedCase { "UnevenBudoka", Profession::Budoka, &kUneven, &kUnevenBushi, {} },
-            DerivedCase { "UnevenYakuza", Profession::Yakuza, &kUneven, &kUnevenBushi, {} },
-            DerivedCase { "UnevenNoProfession", Profession::None, &kUneven, &kUnevenBushi,
-                { { Field::Va, "-" } } }),
-        testing::RowName);
+    // Both worked sheets, as every profession and as none.
+    const std::vector<DerivedCase> kDerivedCases {
+        DerivedCase { "BalancedBushi", Profession::Bushi, &kBalanced, &kBalancedBushi, {} },
+        DerivedCase { "BalancedNinja", Profession::Ninja, &kBalanced, &kBalancedBushi,
+            { { Field::Va, "2" }, { Field::Escalade, "10" }, { Field::Saut, "10" },
+                { Field::Natation, "7" }, { Field::EquipNinja, "8" } } },
+        DerivedCase { "BalancedShugenja", Profession::Shugenja, &kBalanced, &kBalancedBushi,
+            { { Field::Va, "1" }, { Field::Magie, "8" } } },
+        DerivedCase { "BalancedGakusho", Profession::Gakusho, &kBalanced, &kBalancedBushi,
+            { { Field::Va, "1" }, { Field::Magie, "8" } } },
+        DerivedCase { "BalancedBudoka", Profession::Budoka, &kBalanced, &kBalancedBushi,
+            { { Field::Va, "2" } } },
+        DerivedCase { "BalancedYakuza", Profession::Yakuza, &kBalanced, &kBalancedBushi,
+            { { Field::Va, "2" } } },
+        DerivedCase { "BalancedNoProfession", Profession::None, &kBalanced, &kBalancedBushi,
+            { { Field::Va, "-" } } },
+        DerivedCase { "UnevenBushi", Profession::Bushi, &kUneven, &kUnevenBushi, {} },
+        DerivedCase { "UnevenNinja", Profession::Ninja, &kUneven, &kUnevenBushi,
+            { { Field::Escalade, "3" }, { Field::Saut, "3" }, { Field::Natation, "3" },
+                { Field::EquipNinja, "2" } } },
+        DerivedCase { "UnevenShugenja", Profession::Shugenja, &kUneven, &kUnevenBushi,
+            { { Field::Magie, "1" } } },
+        DerivedCase { "UnevenGakusho", Profession::Gakusho, &kUneven, &kUnevenBushi,
+            { { Field::Magie, "1" } } },
+        DerivedCase { "UnevenBudoka", Profession::Budoka, &kUneven, &kUnevenBushi, {} },
+        DerivedCase { "UnevenYakuza", Profession::Yakuza, &kUneven, &kUnevenBushi, {} },
+        DerivedCase { "UnevenNoProfession", Profession::None, &kUneven, &kUnevenBushi,
+            { { Field::Va, "-" } } },
+    };
+
+    INSTANTIATE_TEST_SUITE_P(
+        EveryProfession, DerivedValues, ::testing::ValuesIn(kDerivedCases), testing::RowName);
+
+    TEST(DerivedValues, CoverEveryProfessionOnBothSheets)
+    {
+        for (const Attributes* attributes : { &kBalanced, &kUneven }) {
+            const auto has = [attributes](Profession p) {
+                return std::any_of(
+                    kDerivedCases.begin(), kDerivedCases.end(), [&](const DerivedCase& c) {
+                        return c.attributes == attributes && c.profession == p;
+                    });
+            };
+            EXPECT_EQ(testing::Uncovered<Profession>(has), "")
+                << "kDerivedCases (tests/compute_test.cpp) needs the "
+                << (attributes == &kBalanced ? "balanced" : "uneven")
+                << " sheet's values for these professions";
+        }
+    }
 
     // One attribute set per row, and the fields whose bands it tests.
     struct LadderCase {
@@ -265,10 +286,17 @@ namespace {
             Profession profession;
             int two, three;
         };
-        for (const Bands& b :
-            { Bands { Profession::Bushi, 8, 18 }, Bands { Profession::Shugenja, 20, 30 },
-                Bands { Profession::Budoka, 10, 20 }, Bands { Profession::Ninja, 10, 20 },
-                Bands { Profession::Gakusho, 20, 30 }, Bands { Profession::Yakuza, 15, 25 } }) {
+        const std::vector<Bands> bands { { Profession::Bushi, 8, 18 },
+            { Profession::Shugenja, 20, 30 }, { Profession::Budoka, 10, 20 },
+            { Profession::Ninja, 10, 20 }, { Profession::Gakusho, 20, 30 },
+            { Profession::Yakuza, 15, 25 } };
+        const auto has = [&bands](Profession p) {
+            return std::any_of(
+                bands.begin(), bands.end(), [p](const Bands& b) { return b.profession == p; });
+        };
+        EXPECT_EQ(testing::Uncovered<Profession>(has, Profession::Bushi), "")
+            << "this test's bands (tests/compute_test.cpp) need these professions' thresholds";
+        for (const Bands& b : bands) {
             for (const auto& [w, va] : { std::pair { 1, "1" }, std::pair { b.two - 1, "1" },
                      std::pair { b.two, "2" }, std::pair { b.three - 1, "2" },
                      std::pair { b.three, "3" }, std::pair { 40, "3" } }) {
@@ -385,15 +413,14 @@ namespace {
 
     TEST(ComputeSheet, ASecondRunWithNothingChangedChangesNothing)
     {
-        for (Profession p : { Profession::None, Profession::Bushi, Profession::Shugenja,
-                 Profession::Budoka, Profession::Ninja, Profession::Gakusho, Profession::Yakuza }) {
+        for (const Profession p : testing::EveryValue<Profession>()) {
             CharacterSheet sheet(SpinChange);
             testing::prepare(sheet, roll::EtaMoyen, 18, p, kBalanced);
             ComputeSheet(sheet);
             Recorder recorder;
             sheet.setListener(&recorder);
             ComputeSheet(sheet);
-            EXPECT_TRUE(recorder.texts.empty()) << "profession " << static_cast<int>(p);
+            EXPECT_TRUE(recorder.texts.empty()) << testing::NameOf(p);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "attributes.h"
 #include "caste.h"
+#include "every_value.h"
 #include "profession.h"
 #include "recorder.h"
 #include "test_names.h"
@@ -7,6 +8,9 @@
 #include "text.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace feuille {
 namespace {
@@ -39,15 +43,26 @@ namespace {
         EXPECT_EQ(sheet.profession(), GetParam().profession);
     }
 
-    INSTANTIATE_TEST_SUITE_P(Bases, ProfessionPool,
-        ::testing::Values(BaseCase { Profession::Bushi, 10, "105" },
-            BaseCase { Profession::Bushi, 0, "95" }, BaseCase { Profession::Budoka, 0, "100" },
-            BaseCase { Profession::Yakuza, 0, "100" }, BaseCase { Profession::Shugenja, 0, "80" },
-            BaseCase { Profession::Gakusho, 0, "80" }, BaseCase { Profession::Budoka, 50, "150" },
-            BaseCase { Profession::Ninja, 5, "100" }),
-        [](const auto& row) {
+    const std::vector<BaseCase> kBaseCases { { Profession::Bushi, 10, "105" },
+        { Profession::Bushi, 0, "95" }, { Profession::Budoka, 0, "100" },
+        { Profession::Yakuza, 0, "100" }, { Profession::Shugenja, 0, "80" },
+        { Profession::Gakusho, 0, "80" }, { Profession::Budoka, 50, "150" },
+        { Profession::Ninja, 5, "100" } };
+
+    INSTANTIATE_TEST_SUITE_P(
+        Bases, ProfessionPool, ::testing::ValuesIn(kBaseCases), [](const auto& row) {
             return professionName(row.param.profession) + "Karma" + std::to_string(row.param.karma);
         });
+
+    TEST(ProfessionPools, CoverEveryProfession)
+    {
+        const auto has = [](Profession p) {
+            return std::any_of(kBaseCases.begin(), kBaseCases.end(),
+                [p](const BaseCase& c) { return c.profession == p; });
+        };
+        EXPECT_EQ(testing::Uncovered<Profession>(has, Profession::Bushi), "")
+            << "kBaseCases (tests/profession_test.cpp) needs the pool of these professions";
+    }
 
     // A profession outside the enum is a fault of the caller's: the program stops.
     TEST(ProfessionDeathTest, OneOutsideTheTableStopsTheProgram)

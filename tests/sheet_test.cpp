@@ -1,3 +1,4 @@
+#include "every_value.h"
 #include "recorder.h"
 #include "sheet.h"
 
@@ -207,19 +208,20 @@ namespace {
         EXPECT_EQ(recorder.texts[1].second, "+");
     }
 
-    TEST(Catalogue, HasEightyTwoLinesInDisplayGroups)
+    TEST(Catalogue, HoldsEachGroupsLinesInDisplayOrder)
     {
+        const std::map<SkillGroup, int> expected { { SkillGroup::Bugei, 34 },
+            { SkillGroup::NinjaSkills, 5 }, { SkillGroup::NinjaArts, 4 },
+            { SkillGroup::FineArts, 24 }, { SkillGroup::PracticalArts, 10 },
+            { SkillGroup::Languages, 3 }, { SkillGroup::MagicSchool, 1 }, { SkillGroup::Yoga, 1 } };
+        EXPECT_EQ(
+            testing::Uncovered<SkillGroup>([&](SkillGroup g) { return expected.contains(g); }), "")
+            << "the group sizes of this test (tests/sheet_test.cpp) need these groups";
         std::map<SkillGroup, int> perGroup;
         for (const auto& line : kSkillLines)
             ++perGroup[line.group];
-        EXPECT_EQ(perGroup[SkillGroup::Bugei], 34);
-        EXPECT_EQ(perGroup[SkillGroup::NinjaSkills], 5);
-        EXPECT_EQ(perGroup[SkillGroup::NinjaArts], 4);
-        EXPECT_EQ(perGroup[SkillGroup::FineArts], 24);
-        EXPECT_EQ(perGroup[SkillGroup::PracticalArts], 10);
-        EXPECT_EQ(perGroup[SkillGroup::Languages], 3);
-        EXPECT_EQ(perGroup[SkillGroup::MagicSchool], 1);
-        EXPECT_EQ(perGroup[SkillGroup::Yoga], 1);
+        EXPECT_EQ(perGroup, expected);
+        EXPECT_EQ(kSkillLineCount, 82);
 
         EXPECT_EQ(SkillLineIndex("Atemi Waza"), 0);
         EXPECT_EQ(SkillLineIndex("Karma Gnana ..."), kSkillLineCount - 1);

@@ -1,5 +1,6 @@
 #include "compute.h"
 
+#include "every_value.h"
 #include "sheet_setup.h"
 #include "test_names.h"
 
@@ -57,7 +58,7 @@ namespace {
         Captions star; // lines marked "*"
     };
 
-    // Every one of the 73 markers: "+" or "*" exactly where expected, "" everywhere else. Where
+    // Every marker of the sheet: "+" or "*" exactly where expected, "" everywhere else. Where
     // a line's own rule applies, its CSB carries the bonus exactly when its marker is set.
     void expectMarkers(const CharacterSheet& sheet, const MarkerCase& c)
     {
@@ -79,7 +80,7 @@ namespace {
         }
     }
 
-    // Ronin and Eta earn no marker of their own.
+    // Ronin, Artisan and Eta earn no marker of their own.
     const std::vector<MarkerCase> kMarkerCases {
         { "NoProfession", roll::Ronin, Profession::None, { "Katakana" }, {} },
         { "Bushi", roll::Ronin, Profession::Bushi,
@@ -108,7 +109,30 @@ namespace {
             join({ &kBudokaBugei, &kHeiminLines }, { "Katakana" }), {} },
         { "MarchandNoProfession", roll::MarchandMoyen, Profession::None, { "Commerce", "Katakana" },
             {} },
+        { "ArtisanNoProfession", roll::Artisan, Profession::None, { "Katakana" }, {} },
     };
+
+    // A case for every profession, and one for every caste that can be drawn.
+    TEST(MarkerCases, CoverEveryProfessionAndCaste)
+    {
+        const auto casteOf = [](int roll) {
+            CharacterSheet sheet(SpinChange);
+            ApplyCasteDraw(sheet, roll, 18);
+            return sheet.values.caste;
+        };
+        const auto hasProfession = [](Profession p) {
+            return std::any_of(kMarkerCases.begin(), kMarkerCases.end(),
+                [p](const MarkerCase& c) { return c.profession == p; });
+        };
+        const auto hasCaste = [&](Caste caste) {
+            return std::any_of(kMarkerCases.begin(), kMarkerCases.end(),
+                [&](const MarkerCase& c) { return casteOf(c.casteRoll) == caste; });
+        };
+        EXPECT_EQ(testing::Uncovered<Profession>(hasProfession), "")
+            << "kMarkerCases (tests/skills_test.cpp) needs the markers of these professions";
+        EXPECT_EQ(testing::Uncovered<Caste>(hasCaste, Caste::SamouraiEnService), "")
+            << "kMarkerCases (tests/skills_test.cpp) needs the markers of these castes";
+    }
 
     void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 

@@ -4,7 +4,8 @@
 Each change is one point of the core's source made wrong on purpose: an integer literal one up
 or one down, a relational, arithmetic or logical operator turned to its neighbour, a name in a
 table row (an enum value, a constant standing for one, a caste) turned to the next name of its
-kind. Every change is built in one of several copies of the tree and run against core_tests and
+kind, or the boundary between two bands of a ladder moved by one (the end of one row and the
+start of the next together, as a maintainer moves it). Every change is built in one of several copies of the tree and run against core_tests and
 session_tests, then, if they all pass, against the window tests. A change that every test lets
 through is a place where the program could be wrong without any test saying so, unless it is
 listed in tools/mutate-equivalents.txt as one that changes nothing the program does.
@@ -220,6 +221,9 @@ class Change:
     context: str = ""
     source: str = ""  # the line as it stands, without its indentation
     occurrence: int = 1
+    # A change of several places at once (a moved boundary: the end of one band and the start of
+    # the next) lists each as (start, end, after); before and after then read "END/START".
+    parts: list = field(default_factory=list)
 
     def key(self):
         return (self.path, self.context, self.source, self.before, self.after, self.occurrence)
@@ -231,8 +235,14 @@ class Change:
     def title(self):
         return f"{self.path}:{self.line}: {self.change_text()}"
 
+    def edits(self):
+        """Every (start, end, after) of the change, in the order they stand in the file."""
+        return self.parts or [(self.start, self.end, self.after)]
+
     def apply(self, text):
-        return text[:self.start] + self.after + text[self.end:]
+        for start, end, after in reversed(self.edits()):
+            text = text[:start] + after + text[end:]
+        return text
 
 
 def integer_value(literal):
@@ -497,6 +507,8 @@ def changes_of_file(path, text, names):
                 if n:
                     add(k, n, "name")
 
+    changes.extend(boundary_changes(path, tokens, pairs, brackets))
+
     contexts = token_contexts(tokens)
     same_text = {}  # (context, line text, token text) -> the starts of those tokens, in order
     for k, t in enumerate(tokens):
@@ -505,7 +517,51 @@ def changes_of_file(path, text, names):
     for ch in changes:
         ch.context = contexts[index_of[ch.start]]
         ch.source = lines[ch.line - 1].strip()
-        ch.occurrence = 1 + same_text[(ch.context, ch.source, ch.before)].index(ch.start)
+        token = tokens[index_of[ch.start]].text
+        ch.occurrence = 1 + same_text[(ch.context, ch.source, token)].index(ch.start)
+    changes.sort(key=lambda ch: ch.start)
+    return changes
+
+
+def boundary_changes(path, tokens, pairs, brackets):
+    """The bands of a ladder, `{ a, b, ... }, { b + 1, c, ... }`: two rows of one table, the
+    first's second column an integer literal and the next's first column the integer after it.
+    Their boundary moves one down and one up, both literals together, as an edit of the ladder
+    makes it; a change of one literal alone leaves a gap or an overlap, which the ladder's own
+    checks refuse."""
+    opening = {c: o for o, c in pairs.items()}
+    rows = dict(table_rows(tokens, pairs))
+    changes = []
+
+    def literal(part):
+        lo, hi = part
+        if hi - lo != 1 or tokens[lo].kind != "num":
+            return None
+        parsed = integer_value(tokens[lo].text)
+        return (tokens[lo], *parsed) if parsed else None
+
+    for o2, c2 in sorted(rows.items()):
+        if o2 < 2 or tokens[o2 - 1].text != "," or tokens[o2 - 2].text != "}":
+            continue
+        o1 = opening.get(o2 - 2)
+        if o1 not in rows:
+            continue
+        first = split_top(tokens, o1 + 1, o2 - 2, brackets)
+        second = split_top(tokens, o2 + 1, c2, brackets)
+        if len(first) < 2 or not second:
+            continue
+        end, start = literal(first[1]), literal(second[0])
+        if not end or not start or start[1] != end[1] + 1:
+            continue
+        (t1, v1, write1), (t2, v2, write2) = end, start
+        for d in (-1, 1):
+            if v1 + d < 0:
+                continue
+            a1, a2 = write1(v1 + d), write2(v2 + d)
+            changes.append(Change(path, t1.line, t1.start, t1.start + len(t1.text),
+                                  f"{t1.text}/{t2.text}", f"{a1}/{a2}", "boundary",
+                                  parts=[(t1.start, t1.start + len(t1.text), a1),
+                                         (t2.start, t2.start + len(t2.text), a2)]))
     return changes
 
 
@@ -947,17 +1003,21 @@ def mutate(args):
                         spent = time.time() - began
                         print(f"  {done}/{len(changes)} changes tried, {spent:.0f} s", flush=True)
 
+    # The copies are told to stop before the pool waits for them: each then ends after the change
+    # it is making, and puts its source back.
+    pool = concurrent.futures.ThreadPoolExecutor(jobs)
+    futures = [pool.submit(work_on, c) for c in copies]
     try:
-        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-            futures = [pool.submit(work_on, c) for c in copies]
-            while not all(f.done() for f in futures):
-                time.sleep(0.2)
-            for f in futures:
-                f.result()
+        while not all(f.done() for f in futures):
+            time.sleep(0.2)
+        for f in futures:
+            f.result()
     except KeyboardInterrupt:
         stop.set()
         print("stopping: the copies' sources are put back", flush=True)
         raise
+    finally:
+        pool.shutdown(wait=True)
 
     report(changes, outcomes, equivalents, by_key, args, time.time() - began)
 

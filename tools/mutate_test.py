@@ -13,7 +13,9 @@ import mutate  # noqa: E402
 # Comments, preprocessor lines, strings and characters, digits in a name, template brackets, a
 # pointer declarator, unary minus and a pure specifier change nothing; the enum names, the
 # constants standing for enum values and the caste texts change only inside table rows. A line
-# that stands twice in one function numbers its tokens across both.
+# that stands twice in one function numbers its tokens across both. Two rows whose bands touch
+# (the end of one, then the integer after it starting the next) have their boundary moved both
+# ways; rows with a gap between them have none.
 SAMPLE = r"""// A comment: 12 < 13 && Profession::Bushi
 #include <array>
 #define TWICE(x) (2 * (x))
@@ -57,6 +59,15 @@ int g(int n)
     n += f(nullptr, 1);
     return n;
 }
+struct Band {
+    int from, to;
+    std::string_view text;
+};
+constexpr std::array<Band, 3> kBands { {
+    { 1, 4, "low" },
+    { 5, 9, "mid" },
+    { 11, 20, "far" },
+} };
 """
 
 # Line -> its changes, in the order of their tokens.
@@ -83,6 +94,13 @@ EXPECTED = {
         '3 -> 2 #1 in f', '3 -> 4 #1 in f'],
     40: ['+= -> -= #1 in g', '1 -> 0 #1 in g', '1 -> 2 #1 in g'],
     41: ['+= -> -= #2 in g', '1 -> 0 #2 in g', '1 -> 2 #2 in g'],
+    48: ['3 -> 2 #1', '3 -> 4 #1'],
+    49: ['1 -> 0 #1 in kBands', '1 -> 2 #1 in kBands', '4 -> 3 #1 in kBands',
+        '4 -> 5 #1 in kBands', '4/5 -> 3/4 #1 in kBands', '4/5 -> 5/6 #1 in kBands'],
+    50: ['5 -> 4 #1 in kBands', '5 -> 6 #1 in kBands', '9 -> 8 #1 in kBands',
+        '9 -> 10 #1 in kBands'],
+    51: ['11 -> 10 #1 in kBands', '11 -> 12 #1 in kBands', '20 -> 19 #1 in kBands',
+        '20 -> 21 #1 in kBands'],
 }
 
 
@@ -104,8 +122,18 @@ class Generator(unittest.TestCase):
 
     def test_a_change_stands_where_its_token_does(self):
         for c in self.changes:
-            self.assertEqual(SAMPLE[c.start:c.end], c.before)
+            self.assertEqual("/".join(SAMPLE[start:end] for start, end, _ in c.edits()), c.before)
             self.assertEqual(SAMPLE.count("\n", 0, c.start) + 1, c.line)
+
+    def test_a_moved_boundary_changes_both_rows(self):
+        down, up = [c for c in self.changes if c.kind == "boundary"]
+        self.assertIn('{ 1, 3, "low" },\n    { 4, 9, "mid" },', down.apply(SAMPLE))
+        self.assertIn('{ 1, 5, "low" },\n    { 6, 9, "mid" },', up.apply(SAMPLE))
+        # Listed as an equivalent, it is read back as itself.
+        path = os.path.join(self.tree.name, "equivalents.txt")
+        mutate.write(path, mutate.printed_change(up) + "\n    why: the reason\n")
+        [read] = mutate.read_equivalents(path)
+        self.assertEqual(read.key(), up.key())
 
     def test_an_equivalent_entry_matches_its_change_wherever_the_line_moves(self):
         change = next(c for c in self.changes if c.before == "&&" and c.occurrence == 2)

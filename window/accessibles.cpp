@@ -20,7 +20,7 @@
 namespace {
 
 // A line edit as Qt presents it, but for its attribute runs: the text has no attributes, and says
-// so with one run over all of it.
+// so with one run over all of it (qt_workarounds.h, 1).
 class LineEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
@@ -475,6 +475,7 @@ QAccessibleInterface* sheetFactory(const QString&, QObject* object)
         return new GroupAccessible(group);
     if (auto* layer = dynamic_cast<CaptionLayer*>(object))
         return new WithCaptions(layer, QAccessible::Client, layer, Panel::None);
+    // A frame, not the client Qt makes of a plain top-level widget (qt_workarounds.h, 2).
     if (auto* sheet = qobject_cast<TFeuille*>(object))
         return new QAccessibleWidget(sheet, QAccessible::Window);
     return nullptr;
@@ -489,9 +490,6 @@ bool isTextEdit(QAccessible::Event type)
         || type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved;
 }
 
-// Every event on its way to the platform's accessibility bridge: counted, or dropped when it is a
-// quiet box's text edit. The platform takes it from updateAccessibility() while no handler is
-// installed; whatever handler was, is put back.
 // The window's own "active" state change, which a widget sends as it is activated or
 // deactivated. For a window whose role is a frame, the bridge turns it into a second
 // window:activate or window:deactivate, read from the window's state as the bridge sends it: the
@@ -550,6 +548,9 @@ std::unique_ptr<QAccessibleEvent> asSpinBoxEvent(const QAccessibleEvent* event, 
     }
 }
 
+// An event on its way to the platform's accessibility bridge, counted. The platform takes it
+// from updateAccessibility() while no handler is installed, and has no handler of its own to hand
+// it to (qt_workarounds.h, 4); whatever handler was, is put back.
 void sendOn(QAccessibleEvent* event)
 {
     ++gEventsSent;
@@ -558,6 +559,8 @@ void sendOn(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(installed);
 }
 
+// Every event: dropped when it is a quiet box's text edit or the window's own activation, told
+// as its spin box's when it comes from a spin box's line edit, sent on otherwise.
 void sheetUpdateHandler(QAccessibleEvent* event)
 {
     if (gQuiet && event->object() == gQuiet && isTextEdit(event->type()))

@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "qt_workarounds.h"
+
 #include <QAccessibleWidget>
 #include <QLabel>
 
@@ -76,9 +78,14 @@ void Announcer::speak()
     pending_.clear();
     if (text.isEmpty())
         return;
-    hide();
     said_->setText(text);
+#if FEUILLE_QT_HAS_ANNOUNCEMENT_EVENT
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    hide();
     show();
+#endif
 }
 
 QString Announcer::lastAnnouncement() const { return said_->text(); }

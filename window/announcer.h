@@ -1,9 +1,10 @@
 // Speaks the sheet's feedback through screen readers without moving the focus, and shows it on
-// a braille display. Qt has no announcement event, but screen readers present an object of the
-// notification role when it shows: Orca speaks its role, its name and the labels it holds, shows
-// those labels on the braille line and keeps them in its notification history. This invisible
-// object holds the feedback as its one label, and shows itself anew for each announcement. Its
-// own name stays empty: Orca leaves out of the braille line a label that repeats the name.
+// a braille display. Qt before 6.8 has no announcement event (qt_workarounds.h, 3), but screen
+// readers present an object of the notification role when it shows: Orca speaks its role, its
+// name and the labels it holds, shows those labels on the braille line and keeps them in its
+// notification history. This invisible object holds the feedback as its one label, and shows
+// itself anew for each announcement. Its own name stays empty: Orca leaves out of the braille line
+// a label that repeats the name. With Qt 6.8 or later it sends the feedback as an announcement.
 #pragma once
 
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include <QTransform>
 
 CaptionLayer::CaptionLayer(const Looks& looks, QWidget* content)
-    : QWidget(content)
+    : SheetLayer(content)
 {
     for (int i = 0; i < kLookCount; ++i) {
         fonts_[i] = looks.font(static_cast<Look>(i));

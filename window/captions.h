@@ -5,6 +5,7 @@
 // accessible names.
 #pragma once
 
+#include "groups.h"
 #include "layout.h"
 #include "looks.h"
 
@@ -28,7 +29,7 @@ struct PaintedCaption {
     qreal scale;
 };
 
-class CaptionLayer final : public QWidget {
+class CaptionLayer final : public SheetLayer {
 public:
     CaptionLayer(const Looks& looks, QWidget* content);
 

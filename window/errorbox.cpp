@@ -1,5 +1,7 @@
 #include "errorbox.h"
 
+#include "qt_workarounds.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -12,11 +14,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A message box wraps a long text at about half its screen's width, at most 500 pixels less
-// its icon and margins. A word wider than that makes it wrap anywhere at up to the whole
-// screen's width (and a little more, on screens up to 1024 pixels): such a word is cut too.
+// its icon and margins (qt_workarounds.h, 8). A word wider than that makes it wrap anywhere at up
+// to the whole screen's width (and a little more, on screens up to 1024 pixels): such a word is
+// cut too.
 QSize textRoom(const QRect& area)
 {
-    return { std::max(200, std::min(area.width() / 2, 500) - 100), area.height() / 2 };
+    return { std::max(200, std::min(area.width() / 2, qt_workarounds::kMessageBoxSoftWidth) - 100),
+        area.height() / 2 };
 }
 
 bool fits(const QString& text, const QFontMetrics& metrics, QSize room)

@@ -88,8 +88,11 @@ public:
     QLabel* marker(Panel panel, const QString& text, QRect at)
     {
         QWidget*& layer = markers_[static_cast<std::size_t>(panel)];
-        if (!layer)
-            layer = looks_.layer(in(panel), Look::Marker);
+        if (!layer) {
+            layer = new SheetLayer(in(panel));
+            layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+            looks_.apply(layer, Look::Marker);
+        }
         auto* l = new QLabel(text, layer);
         l->setGeometry(at);
         return l;

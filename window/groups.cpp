@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 SheetGroup::SheetGroup(Panel panel, CaptionLayer* captions, QWidget* content)
-    : QWidget(content)
+    : SheetLayer(content)
     , panel_(panel)
     , captions_(captions)
 {
@@ -33,10 +33,7 @@ void SheetGroup::fitMask()
     setMask(places.isEmpty() ? QRegion(-1, -1, 1, 1) : places);
 }
 
-bool IsLayer(const QWidget* w)
-{
-    return qobject_cast<const SheetGroup*>(w) || w->metaObject() == &QWidget::staticMetaObject;
-}
+bool IsLayer(const QWidget* w) { return qobject_cast<const SheetLayer*>(w) != nullptr; }
 
 namespace {
 

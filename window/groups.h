@@ -12,7 +12,19 @@
 
 class CaptionLayer;
 
-class SheetGroup final : public QWidget {
+// A widget over the whole content that only holds others or paints under them: a panel, a
+// panel's markers' layer, the caption layer. Its class marks it, so that no control made of a
+// plain widget (a picture) is taken for one.
+class SheetLayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit SheetLayer(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+};
+
+class SheetGroup final : public SheetLayer {
     Q_OBJECT
 public:
     // Named for assistive tools after PanelName(panel).
@@ -30,7 +42,8 @@ private:
     CaptionLayer* captions_;
 };
 
-// True for the widgets that only hold others: the panels and the markers' layers in them.
+// True for the sheet's layers (SheetLayer): the panels, the markers' layers in them and the
+// caption layer.
 bool IsLayer(const QWidget* w);
 
 // Every control of the sheet, whatever layer holds it: the buttons, boxes, markers and pictures,

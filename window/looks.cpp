@@ -260,11 +260,3 @@ void Looks::apply(QWidget* w, Look look) const
     w->setFont(fonts_[static_cast<int>(look)]);
     w->setPalette(palettes_[static_cast<int>(look)]);
 }
-
-QWidget* Looks::layer(QWidget* content, Look look) const
-{
-    auto* layer = new QWidget(content);
-    layer->setAttribute(Qt::WA_TransparentForMouseEvents);
-    apply(layer, look);
-    return layer;
-}

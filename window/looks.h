@@ -51,11 +51,9 @@ public:
     const QFont& font(Look look) const { return fonts_[static_cast<int>(look)]; }
     QColor colour(Look look) const;
 
-    // For a control: its own font and palette, unless the content's are the look's.
+    // For a control, or a layer whose children all take the look: its own font and palette,
+    // unless the content's are the look's.
     void apply(QWidget* w, Look look) const;
-
-    // A transparent widget over the whole content whose children all take the look.
-    QWidget* layer(QWidget* content, Look look) const;
 
 private:
     std::array<QFont, kLookCount> fonts_;

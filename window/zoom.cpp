@@ -3,6 +3,7 @@
 #include "captions.h"
 #include "form.h"
 #include "groups.h"
+#include "qt_workarounds.h"
 #include "zoomstyle.h"
 
 #include <QAbstractButton>
@@ -41,8 +42,9 @@ void PlaceText(const ValueLine& line, qreal zoom)
         box = line.edit->geometry();
     }
     // A top-aligned QLineEdit sets its text one pixel below the top of its contents, and keeps
-    // two pixels on either side.
-    constexpr int kLineEditTop = 1, kLineEditSide = 2;
+    // two pixels on either side (qt_workarounds.h, 5).
+    constexpr int kLineEditTop = qt_workarounds::kLineEditTextTop;
+    constexpr int kLineEditSide = qt_workarounds::kLineEditTextSide;
     const QFontMetricsF metrics(line.edit->font());
     const int lineTop = contents.top() + kLineEditTop;
     int shift = qRound(line.baseline * zoom - (lineTop + metrics.ascent()));

@@ -2,7 +2,8 @@
 """Drives the program through the accessibility bus as a voice-control or automation tool
 does, in a private desktop session, and checks that what it sets reaches the sheet's rules:
 texts through EditableText, values through Value, the spin boxes' Increase and Decrease
-actions, and button presses, also while the error box is open.
+actions, and button presses, also while the error box is open. It also keeps the canary of the
+AT-SPI bridge's description changes (window/qt_workarounds.h, 6).
 
 Usage: atspi_check.py PROGRAM. Exit status 0 when every check held.
 """
@@ -26,6 +27,12 @@ def client():
         return None
 
     app = wait_for(application, TIMEOUT, "the program on the accessibility bus")
+
+    def qt_version(app):
+        try:
+            return app.get_toolkit_version()
+        except Exception:  # the version is only for the message
+            return "(version unknown)"
     wait_for(lambda: app.childCount > 0, TIMEOUT, "the program's window")
     window = app.getChildAtIndex(0)
 
@@ -56,12 +63,42 @@ def client():
     karma, force, agilite = find("Points de Karma"), find("FORCE"), find("AGILITE")
     pool, total, message = find("Nombre de points à répartir"), find("TOTAL"), find("Message")
 
+    # The attribute boxes' descriptions change with the points left; what their change events
+    # carry is kept (the events come through the main loop, which waiting runs).
+    from gi.repository import GLib
+    described = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: described.append((e.source.name, e.any_data)),
+        "object:property-change:accessible-description")
+
+    def pumped(predicate):
+        def check():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return predicate()
+        return check
+
     force.queryEditableText().setTextContents("5")
     expect(force, "0", "FORCE set past an empty pool is stepped back")
     expect(message, "Vous ne pouvez pas dépasser 0", "with the guard's sentence")
 
     action(find("Bushi"), "Toggle")
     expect(pool, "95", "Bushi pressed")
+
+    # Canary: Qt's bridge sends a description change without the new description (the object's
+    # path in its place), so the window says the points left itself. Once this fails, Qt sends
+    # it, and the workaround may go.
+    said = "Points restants : 95"
+    wait_for(pumped(lambda: any(name == "FORCE" for name, _ in described)), TIMEOUT,
+             "FORCE's description change")
+    if force.description != said:
+        raise Failure("FORCE's description reads %r, not %r" % (force.description, said))
+    carried = [data for name, data in described if name == "FORCE"]
+    if said in carried:
+        raise Failure("Qt %s's AT-SPI bridge now sends the new description with its change "
+                      "event: workaround 6 of window/qt_workarounds.h (the points left said "
+                      "again by TFeuille::act, window/feuille.cpp) may go" % qt_version(app))
+    print("%-48s %r" % ("FORCE's description change carries:", carried[-1]), flush=True)
     karma.queryEditableText().setTextContents("12")
     expect(pool, "107", "karma set as text: the pool follows")
     karma.queryValue().currentValue = 20

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "every_value.h"
 #include "layout.h"
 #include "profession.h"
 #include "sheet.h"
@@ -50,6 +51,7 @@ inline constexpr auto kProfessionButtons = std::to_array<std::pair<Profession, s
     { Profession::Budoka, "RadioButton5" },
     { Profession::Ninja, "RadioButton6" },
 });
-static_assert(kProfessionButtons.size() == kProfessionCount, "a button for every profession");
+static_assert(OnePerProfession(kProfessionButtons, &std::pair<Profession, std::string_view>::first),
+    "kProfessionButtons (tests/window/control_names.h): a button for every profession");
 
 } // namespace feuille::testing

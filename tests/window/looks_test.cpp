@@ -1,12 +1,14 @@
 // The sheet's texts as they are drawn, measured with the fonts the window really uses: each font
-// at the height the layout gives it, every caption clear of the controls and of the other
-// captions, the widest text the rules can write into each box whole inside it, and each value on
-// its caption's baseline; at 100 % and zoomed with the zoom keys. It runs with the faces the
-// sheet was drawn for, and again with a system that has only DejaVu's, which are wider.
+// at the height the layout gives it, every caption clear of the controls (the pictures among them)
+// and of the other captions, the pictures at their places with no control over them, the widest
+// text the rules can write into each box whole inside it, and each value on its caption's baseline;
+// at 100 % and zoomed with the zoom keys. It runs with the faces the sheet was drawn for, and again
+// with a system that has only DejaVu's, which are wider.
 #include "captions.h"
 #include "feuille.h"
 #include "groups.h"
 #include "looks.h"
+#include "qt_workarounds.h"
 #include "spinedit.h"
 
 #include "control_names.h"
@@ -184,7 +186,7 @@ struct ShownText {
 };
 
 // Where QLineEdit lays out a text: inside its frame, less its text margins and its own two
-// pixels on either side.
+// pixels on either side (window/qt_workarounds.h, 5).
 QRect textArea(const QLineEdit* e, QRect* inside = nullptr)
 {
     QStyleOptionFrame option;
@@ -194,7 +196,8 @@ QRect textArea(const QLineEdit* e, QRect* inside = nullptr)
     const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
     if (inside)
         *inside = contents;
-    return contents.marginsRemoved(e->textMargins()).adjusted(2, 0, -2, 0);
+    constexpr int side = qt_workarounds::kLineEditTextSide;
+    return contents.marginsRemoved(e->textMargins()).adjusted(side, 0, -side, 0);
 }
 
 // The widget itself says whether the text shows whole: put at its end, the cursor would scroll a
@@ -233,6 +236,8 @@ private slots:
     void errorBoxFont();
     void captionsClear_data();
     void captionsClear();
+    void picturesClear_data();
+    void picturesClear();
     void textsFit_data();
     void textsFit();
     void baselines_data();
@@ -458,7 +463,8 @@ void LooksTest::captionsClear()
                 continue;
             const QRect at(w->mapTo(content(), QPoint()), w->size());
             QVERIFY2(!at.intersects(t.covers),
-                qPrintable(u"\"%1\" reaches into %2"_s.arg(t.text, w->objectName())));
+                qPrintable(u"\"%1\" reaches into %2 (their places: window/layout.cpp)"_s.arg(
+                    t.text, w->objectName())));
             const bool beside = at.top() <= t.covers.bottom() && at.bottom() >= t.covers.top();
             if (beside && at.left() > t.covers.left()
                 && (!next || at.left() < next->mapTo(content(), QPoint()).x()))
@@ -473,6 +479,35 @@ void LooksTest::captionsClear()
         for (const ShownText& other : texts)
             QVERIFY2(&other == &t || !other.covers.intersects(t.covers),
                 qPrintable(u"\"%1\" reaches into \"%2\""_s.arg(t.text, other.text)));
+    }
+}
+
+void LooksTest::picturesClear_data() { zoomData(); }
+
+// The four pictures stand at their places, scaled by the zoom edge by edge as every control is,
+// and no control lies over one (the captions are kept off them by captionsClear).
+void LooksTest::picturesClear()
+{
+    QFETCH(int, percent);
+    zoomTo(percent);
+    const qreal f = percent / 100.0;
+    const QList<std::pair<QString, QRect>> pictures { { u"Image1"_s, QRect(448, 168, 105, 97) },
+        { u"Image2"_s, QRect(312, 672, 57, 97) }, { u"Image3"_s, QRect(376, 672, 57, 97) },
+        { u"Image4"_s, QRect(440, 672, 57, 97) } };
+    const std::vector<QWidget*> all = controls();
+    for (const auto& picture : pictures) {
+        const QString& name = picture.first;
+        const QRect& drawn = picture.second;
+        const auto found = std::find_if(
+            all.begin(), all.end(), [&](const QWidget* w) { return w->objectName() == name; });
+        QVERIFY2(found != all.end(), qPrintable(name + u" is no control of the sheet"_s));
+        const QRect at((*found)->mapTo(content(), QPoint()), (*found)->size());
+        const QRect scaled(QPoint(qRound(drawn.left() * f), qRound(drawn.top() * f)),
+            QPoint(qRound((drawn.right() + 1) * f) - 1, qRound((drawn.bottom() + 1) * f) - 1));
+        QCOMPARE(at, scaled);
+        for (const QWidget* w : all)
+            QVERIFY2(w == *found || !QRect(w->mapTo(content(), QPoint()), w->size()).intersects(at),
+                qPrintable(u"%1 lies over %2"_s.arg(w->objectName(), name)));
     }
 }
 
@@ -503,7 +538,7 @@ void LooksTest::textsFit()
             room >= 0, qPrintable(u"%1: \"%2\" %3 px too wide"_s.arg(name, widest).arg(-room)));
         QVERIFY2(showsWhole(e, widest), qPrintable(u"%1 scrolls \"%2\""_s.arg(name, widest)));
         // Up and down, every one of the texts stays inside the frame too.
-        const qreal baseline = area.top() + 1 + metrics.ascent();
+        const qreal baseline = area.top() + qt_workarounds::kLineEditTextTop + metrics.ascent();
         for (const QString& text : candidates) {
             const QRectF ink = metrics.tightBoundingRect(text).translated(0, baseline);
             QVERIFY2(text.isEmpty()

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -63,6 +64,7 @@ private slots:
     void everyFocusableObjectNamed();
     void controlsInTheirGroups_data();
     void controlsInTheirGroups();
+    void everyGroupHasARow();
     void captionsAreLabels();
     void panelsTakeOnlyTheirControlsClicks();
     void panelKeys();
@@ -153,33 +155,57 @@ void ReadingTest::everyFocusableObjectNamed()
     QCOMPARE(spins, kSpinCount);
 }
 
+namespace {
+
+// A control of every group, and the controls that stand in none; written by hand.
+const QList<std::pair<QString, QString>>& groupRows()
+{
+    static const QList<std::pair<QString, QString>> rows {
+        { u"Button3"_s, u"Naissance"_s },
+        { u"EditCaste"_s, u"Naissance"_s },
+        { u"EditHonneur"_s, u"Naissance"_s },
+        { u"SpinEdit7"_s, u"Points"_s },
+        { u"Edit2"_s, u"Points"_s },
+        { u"RadioButton3"_s, u"Profession"_s },
+        { u"SpinEdit1"_s, u"Attributs"_s },
+        { u"Edit21"_s, u"Attributs"_s },
+        { u"Edit183"_s, u"Attributs"_s },
+        { u"EditSocialMaxi"_s, u"STATUT"_s },
+        { u"Edit11"_s, u"Caractéristiques dérivées"_s },
+        { u"Edit18"_s, u"Aptitudes secondaires"_s },
+        { u"Edit3"_s, u"Dommages"_s },
+        { u"Button1"_s, {} },
+        { u"Edit194"_s, {} },
+        { u"Score1"_s, u"Bugeï"_s },
+        { u"CSB34"_s, u"Bugeï"_s },
+        { u"Label176"_s, u"Bugeï"_s },
+        { u"Edit163"_s, u"Compétences Ninja"_s },
+        { u"Edit180"_s, u"Arts Ninja"_s },
+        { u"Score44"_s, u"Arts Fins"_s },
+        { u"CSB67"_s, u"Arts Fins"_s },
+        { u"Score68"_s, u"Arts Pratiques"_s },
+        { u"Label231"_s, u"Arts Pratiques"_s },
+        { u"CSB78"_s, u"Langues"_s },
+        { u"Score81"_s, u"Ecoles de magie"_s },
+        { u"Label242"_s, u"Yogas"_s },
+    };
+    return rows;
+}
+
+} // namespace
+
 void ReadingTest::controlsInTheirGroups_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("group");
-    const auto row
-        = [](const QString& c, const QString& g) { QTest::newRow(qPrintable(c)) << c << g; };
-    row(u"Button3"_s, u"Naissance"_s);
-    row(u"EditCaste"_s, u"Naissance"_s);
-    row(u"EditHonneur"_s, u"Naissance"_s);
-    row(u"SpinEdit7"_s, u"Points"_s);
-    row(u"Edit2"_s, u"Points"_s);
-    row(u"RadioButton3"_s, u"Profession"_s);
-    row(u"SpinEdit1"_s, u"Attributs"_s);
-    row(u"Edit21"_s, u"Attributs"_s);
-    row(u"Edit183"_s, u"Attributs"_s);
-    row(u"EditSocialMaxi"_s, u"STATUT"_s);
-    row(u"Edit11"_s, u"Caractéristiques dérivées"_s);
-    row(u"Edit18"_s, u"Aptitudes secondaires"_s);
-    row(u"Edit3"_s, u"Dommages"_s);
-    row(u"Button1"_s, {});
-    row(u"Edit194"_s, {});
+    for (const auto& [control, group] : groupRows())
+        QTest::newRow(qPrintable(control)) << control << group;
+    // And a line's boxes in the group of its line, every ninth line.
     for (int i = 0; i < kSkillLineCount; i += 9) {
-        const SkillLineInfo& line = kSkillLines[i];
-        row(scoreName(i), qs(GroupHeader(line.group)));
-        row(csbName(i), qs(GroupHeader(line.group)));
+        const QString group = qs(GroupHeader(kSkillLines[i].group));
+        QTest::newRow(qPrintable(u"line "_s + scoreName(i))) << scoreName(i) << group;
+        QTest::newRow(qPrintable(u"line "_s + csbName(i))) << csbName(i) << group;
     }
-    row(markerName(SkillLineIndex("KenJutsu")), u"Bugeï"_s);
 }
 
 void ReadingTest::controlsInTheirGroups()
@@ -187,6 +213,20 @@ void ReadingTest::controlsInTheirGroups()
     QFETCH(QString, control);
     QFETCH(QString, group);
     QCOMPARE(groupOf(accessibleOf(this->control(control))), group);
+}
+
+// Every group of the window that holds a control has its row in groupRows.
+void ReadingTest::everyGroupHasARow()
+{
+    for (const SheetGroup* group : control(u"Contenu"_s)->findChildren<SheetGroup*>()) {
+        if (SheetControls(group).empty())
+            continue;
+        const QString name = group->accessibleName();
+        QVERIFY2(std::any_of(groupRows().begin(), groupRows().end(),
+                     [&](const auto& row) { return row.second == name; }),
+            qPrintable(u"groupRows (tests/window/reading_test.cpp) needs a control of \"%1\""_s.arg(
+                name)));
+    }
 }
 
 // Every caption painted on the sheet is a label for assistive tools, once, with the place of its

@@ -6,8 +6,10 @@
 #include "sheet_test_case.h"
 
 #include "attributes.h"
+#include "captions.h"
 #include "caste.h"
 #include "compute.h"
+#include "every_value.h"
 #include "profession.h"
 #include "spinedit.h"
 
@@ -25,6 +27,11 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <array>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace feuille;
 using namespace feuille::testing;
@@ -32,6 +39,55 @@ using namespace feuille::testing;
 namespace {
 
 const QString kNinjaRefusal = qs(kNinjaRefused);
+
+// Each profession's button as the sheet shows it, and the pool it makes of 10 karma points.
+struct ProfessionButton {
+    Profession profession;
+    std::string_view control;
+    std::string_view caption;
+    std::string_view poolOfTenKarma;
+};
+constexpr auto kProfessionButtonsShown = std::to_array<ProfessionButton>({
+    { Profession::Bushi, "RadioButton1", "Bushi", "105" },
+    { Profession::Shugenja, "RadioButton2", "Shugenja", "90" },
+    { Profession::Budoka, "RadioButton5", "Budoka", "110" },
+    { Profession::Ninja, "RadioButton6", "Ninja", "105" },
+    { Profession::Gakusho, "RadioButton4", " Gakusho", "90" },
+    { Profession::Yakuza, "RadioButton3", " Yakuza", "110" },
+});
+static_assert(OnePerProfession(kProfessionButtonsShown, &ProfessionButton::profession),
+    "kProfessionButtonsShown (tests/window/window_test.cpp): a row for every profession");
+
+// Every stop of the Tab chain from the draw button, in order, one part of the sheet a line. The
+// profession group is one stop, entered at its first button while none is chosen.
+// clang-format off
+constexpr auto kTabChain = std::to_array<std::string_view>({
+    "Button3 SpinEdit7 RadioButton2 SpinEdit6 SpinEdit5 SpinEdit4 SpinEdit3 SpinEdit2 SpinEdit1 Button1",
+    // the caste, age, rank, pool, honour and status, then the message line
+    "EditCaste EditAge EditRang Edit2 EditHonneur EditGroupe EditPersonnel EditSocialMini EditSocialMaxi Edit194",
+    // Jdp, derived values, secondary abilities, TOTAL and damage
+    "Edit1 Edit5 Edit6 Edit19 Edit20 Edit21 Edit4 Edit7 Edit8 Edit9 Edit10 Edit12 Edit11",
+    "Edit14 Edit16 Edit17 Edit28 Edit29 Edit18 Edit183 Edit22 Edit3",
+    // Bugeï
+    "Score1 CSB1 Score2 CSB2 Score3 CSB3 Score4 CSB4 Score5 CSB5 Score6 CSB6 Score7 CSB7 Score8 CSB8",
+    "Score9 CSB9 Score10 CSB10 Score11 CSB11 Score12 CSB12 Score13 CSB13 Score14 CSB14 Score15 CSB15",
+    "Score16 CSB16 Score17 CSB17 Score18 CSB18 Score19 CSB19 Score20 CSB20 Score21 CSB21 Score22 CSB22",
+    "Score23 CSB23 Score24 CSB24 Score25 CSB25 Score26 CSB26 Score27 CSB27 Score28 CSB28 Score29 CSB29",
+    "Score30 CSB30 Score31 CSB31 Score32 CSB32 Score33 CSB33 Score34 CSB34",
+    // Compétences Ninja, Arts Ninja
+    "Edit163 Edit172 Edit164 Edit173 Edit165 Edit174 Edit166 Edit175 Edit167 Edit176",
+    "Edit169 Edit178 Edit168 Edit177 Edit170 Edit179 Edit171 Edit180",
+    // Arts Fins
+    "Score44 CSB44 Score45 CSB45 Score46 CSB46 Score47 CSB47 Score48 CSB48 Score49 CSB49 Score50 CSB50",
+    "Score51 CSB51 Score52 CSB52 Score53 CSB53 Score54 CSB54 Score55 CSB55 Score56 CSB56 Score57 CSB57",
+    "Score58 CSB58 Score59 CSB59 Score60 CSB60 Score61 CSB61 Score62 CSB62 Score63 CSB63 Score64 CSB64",
+    "Score65 CSB65 Score66 CSB66 Score67 CSB67",
+    // Arts Pratiques
+    "Score68 CSB68 Score69 CSB69 Score70 CSB70 Score71 CSB71 Score72 CSB72 Score73 CSB73 Score74 CSB74 Score75 CSB75 Score76 CSB76 Score77 CSB77",
+    // Langues, Ecoles de magie, Yogas
+    "Score78 CSB78 Score79 CSB79 Score80 CSB80 Score81 CSB81 Score82 CSB82",
+});
+// clang-format on
 
 } // namespace
 
@@ -147,25 +203,58 @@ void WindowTest::startState()
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     };
 
-    for (const SpinInfo& s : kSpins) {
-        const QString name = spinName(static_cast<int>(s.spin));
-        QCOMPARE(shown(name), u"0"_s);
-        QCOMPARE(accessibleName(control(name)), qs(s.caption));
+    // Every spin box and field: its start text and the name assistive tools read.
+    const QList<std::tuple<QString, QString, QString>> boxes {
+        { u"SpinEdit6"_s, u"0"_s, u"FORCE"_s },
+        { u"SpinEdit5"_s, u"0"_s, u"AGILITE"_s },
+        { u"SpinEdit4"_s, u"0"_s, u"VITESSE"_s },
+        { u"SpinEdit3"_s, u"0"_s, u"SANTE"_s },
+        { u"SpinEdit2"_s, u"0"_s, u"INTELLIGENCE"_s },
+        { u"SpinEdit1"_s, u"0"_s, u"VOLONTE"_s },
+        { u"SpinEdit7"_s, u"0"_s, u"Points de Karma"_s },
+        { u"Edit2"_s, u"0"_s, u"Nombre de points à répartir"_s },
+        { u"Edit183"_s, u"0"_s, u"TOTAL"_s },
+        { u"EditCaste"_s, u"?"_s, u"Caste de naissance"_s },
+        { u"EditRang"_s, u"???"_s, u"Rang"_s },
+        { u"EditAge"_s, u"?"_s, u"Age"_s },
+        { u"EditHonneur"_s, u"0"_s, u"HONNEUR"_s },
+        { u"EditGroupe"_s, u"0"_s, u"De groupe"_s },
+        { u"EditPersonnel"_s, u"0"_s, u"Personnel"_s },
+        { u"EditSocialMini"_s, u"0"_s, u"Social Mini."_s },
+        { u"EditSocialMaxi"_s, u"0"_s, u"Social Maxi."_s },
+        { u"Edit194"_s, u"Répartissez vos points dans les attributs (Force, Agilité, ...)"_s,
+            u"Message"_s },
+        { u"Edit1"_s, u"0"_s, u"Jdp FORCE"_s },
+        { u"Edit5"_s, u"0"_s, u"Jdp AGILITE"_s },
+        { u"Edit6"_s, u"0"_s, u"Jdp VITESSE"_s },
+        { u"Edit19"_s, u"0"_s, u"Jdp SANTE"_s },
+        { u"Edit20"_s, u"0"_s, u"Jdp INTELLIGENCE"_s },
+        { u"Edit21"_s, u"0"_s, u"Jdp VOLONTE"_s },
+        { u"Edit4"_s, u"0"_s, u"NMA"_s },
+        { u"Edit7"_s, u"0"_s, u"ZANSHIN"_s },
+        { u"Edit8"_s, u"0"_s, u"MB"_s },
+        { u"Edit9"_s, u"0"_s, u"V.A"_s },
+        { u"Edit10"_s, u"0"_s, u"PAB"_s },
+        { u"Edit12"_s, u"0"_s, u"PAP"_s },
+        { u"Edit11"_s, u"0"_s, u"PAS"_s },
+        { u"Edit14"_s, u"0"_s, u"Bagarre"_s },
+        { u"Edit16"_s, u"0"_s, u"Escalade"_s },
+        { u"Edit17"_s, u"0"_s, u"Saut"_s },
+        { u"Edit28"_s, u"0"_s, u"Natation"_s },
+        { u"Edit29"_s, u"0"_s, u"Equip. Ninja"_s },
+        { u"Edit18"_s, u"0"_s, u"Magie"_s },
+        { u"Edit22"_s, u"0"_s, u"Dommages à mains nues"_s },
+        { u"Edit3"_s, u"0"_s, u"Bonus aux dommages"_s },
+    };
+    for (const auto& [name, text, accessible] : boxes) {
+        QCOMPARE(shown(name), text);
+        QCOMPARE(accessibleName(control(name)), accessible);
     }
-    for (const FieldInfo& f : kFields) {
-        const QString name = fieldName(static_cast<int>(f.field));
-        QCOMPARE(shown(name), qs(f.startText));
-        QCOMPARE(accessibleName(control(name)), qs(f.name));
-    }
-    QCOMPARE(
-        shown(u"Edit194"_s), u"Répartissez vos points dans les attributs (Force, Agilité, ...)"_s);
+    QCOMPARE(static_cast<int>(boxes.size()), kSpinCount + kFieldCount);
 
-    const QStringList professions { u"RadioButton1=Bushi"_s, u"RadioButton2=Shugenja"_s,
-        u"RadioButton5=Budoka"_s, u"RadioButton6=Ninja"_s, u"RadioButton4= Gakusho"_s,
-        u"RadioButton3= Yakuza"_s };
-    for (const QString& p : professions) {
-        const QString name = p.section(u'=', 0, 0);
-        QCOMPARE(static_cast<QRadioButton*>(control(name))->text(), p.section(u'=', 1));
+    for (const ProfessionButton& b : kProfessionButtonsShown) {
+        const QString name = qs(b.control);
+        QCOMPARE(static_cast<QRadioButton*>(control(name))->text(), qs(b.caption));
         QCOMPARE(shown(name), u"unchecked"_s);
     }
     QCOMPARE(static_cast<QAbstractButton*>(control(u"Button1"_s))->text(),
@@ -173,28 +262,41 @@ void WindowTest::startState()
     QCOMPARE(static_cast<QAbstractButton*>(control(u"Button3"_s))->text(),
         u"Tirer la caste ainsi que l'âge ?"_s);
 
-    // Skill lines: the sheet's names where it has them, Score<n>/CSB<n> by display index
-    // otherwise (sheetsOwnNames writes them out).
+    // A skill line's boxes are named after the caption painted on their row, left of them; so is
+    // its marker's description. A few written out: the first line, KenJutsu, a Ninja line, the
+    // last.
+    const std::vector<PaintedCaption> painted = PaintedCaptions(control(u"Contenu"_s));
+    auto captionLeftOf = [&](QWidget* box) {
+        const PaintedCaption* nearest = nullptr;
+        for (const PaintedCaption& c : painted)
+            if (c.box.top() == box->y() && c.box.left() < box->x()
+                && (!nearest || c.box.left() > nearest->box.left()))
+                nearest = &c;
+        return nearest ? nearest->text : QString();
+    };
     int markers = 0;
     for (int i = 0; i < kSkillLineCount; ++i) {
-        const SkillLineInfo& line = kSkillLines[i];
-        const QString score = scoreName(i);
-        const QString csb = csbName(i);
+        QWidget* score = control(scoreName(i));
+        const QString caption = captionLeftOf(score);
+        QVERIFY2(!caption.isEmpty(), qPrintable(scoreName(i)));
         QCOMPARE(shown(score), u"0"_s);
-        QCOMPARE(shown(csb), u"0"_s);
-        QCOMPARE(accessibleName(control(score)), qs(line.caption) + u" Score"_s);
-        QCOMPARE(accessibleName(control(csb)), qs(line.caption) + u" CSB"_s);
-        if (line.marker == 0)
+        QCOMPARE(shown(control(csbName(i))), u"0"_s);
+        QCOMPARE(accessibleName(score), caption + u" Score"_s);
+        QCOMPARE(accessibleName(control(csbName(i))), caption + u" CSB"_s);
+        if (kSkillLines[i].marker == 0)
             continue;
         ++markers;
-        const QString marker = markerName(i);
-        QCOMPARE(shown(marker), u"-"_s);
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control(marker));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control(markerName(i)));
+        QCOMPARE(shown(markerName(i)), u"-"_s);
         QCOMPARE(a->text(QAccessible::Name), u"-"_s);
-        QCOMPARE(a->text(QAccessible::Description), qs(line.caption) + u" marqueur"_s);
+        QCOMPARE(a->text(QAccessible::Description), caption + u" marqueur"_s);
     }
-    QCOMPARE(markers, kMarkerCount);
-    QCOMPARE(shown(u"Label176"_s), u"-"_s); // KenJutsu, the 13th marker
+    QCOMPARE(markers, 73);
+    const QList<std::pair<QString, QString>> named { { u"Score1"_s, u"Atemi Waza Score"_s },
+        { u"CSB13"_s, u"KenJutsu CSB"_s }, { u"Edit163"_s, u"NinJutsu Score"_s },
+        { u"Edit180"_s, u"Hensu-Jutsu CSB"_s }, { u"CSB82"_s, u"Karma Gnana ... CSB"_s } };
+    for (const auto& [name, accessible] : named)
+        QCOMPARE(accessibleName(control(name)), accessible);
     QCOMPARE(control(u"Label176"_s)->accessibleDescription(), u"KenJutsu marqueur"_s);
     QCOMPARE(control(u"Label242"_s)->accessibleDescription(), u"Karma Gnana ... marqueur"_s);
 }
@@ -229,25 +331,21 @@ void WindowTest::sheetsOwnNames()
 
 void WindowTest::tabOrder()
 {
+    QStringList expected;
+    for (const std::string_view part : kTabChain)
+        expected << qs(part).split(u' ');
     QCOMPARE(QApplication::focusWidget(), control(u"Button3"_s));
-    QStringList visited { u"Button3"_s };
-    for (int i = 0; i < 16; ++i) {
+    // Round the whole chain and back to the start.
+    for (qsizetype i = 1; i <= expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+        const QString reached = QApplication::focusWidget()->objectName();
+        const QString& next = expected.at(i % expected.size());
+        QVERIFY2(reached == next,
+            qPrintable(u"Tab stop %1 after %2 is %3, not %4: see the order in which "
+                       "BuildForm (window/form.cpp) chains the controls, and kFieldPlaces "
+                       "(window/layout.cpp)"_s.arg(i)
+                           .arg(expected.at(i - 1), reached, next)));
     }
-    // The profession group is one stop, entered at its first button.
-    const QStringList expected { u"Button3"_s, u"SpinEdit7"_s, u"RadioButton2"_s, u"SpinEdit6"_s,
-        u"SpinEdit5"_s, u"SpinEdit4"_s, u"SpinEdit3"_s, u"SpinEdit2"_s, u"SpinEdit1"_s,
-        u"Button1"_s, u"EditCaste"_s, u"EditAge"_s, u"EditRang"_s, u"Edit2"_s, u"EditHonneur"_s,
-        u"EditGroupe"_s, u"EditPersonnel"_s };
-    QCOMPARE(visited, expected);
-
-    // After the last field of the sheet comes the first skill line.
-    control(u"Edit3"_s)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"Score1"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"CSB1"_s);
 }
 
 // The wiring of every control that has a rule, a click on the button already checked and the
@@ -258,25 +356,18 @@ void WindowTest::userActions_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList karma10 { u"type SpinEdit7 10"_s };
-    QTest::newRow("RadioButton1 Bushi: karma + 95")
-        << 12 << karma10 + QStringList { u"click RadioButton1"_s }
-        << QStringList { u"Edit2=105"_s, u"RadioButton1=checked"_s };
-    QTest::newRow("RadioButton2 Shugenja: karma + 80")
-        << 12 << karma10 + QStringList { u"click RadioButton2"_s }
-        << QStringList { u"Edit2=90"_s, u"RadioButton2=checked"_s };
-    QTest::newRow("RadioButton5 Budoka: karma + 100")
-        << 12 << karma10 + QStringList { u"click RadioButton5"_s }
-        << QStringList { u"Edit2=110"_s, u"RadioButton5=checked"_s };
+    // Each button of caste Eta, which every profession is open to.
+    for (const ProfessionButton& b : kProfessionButtonsShown) {
+        const QString name = qs(b.control);
+        QTest::newRow(qPrintable(u"%1 %2: 10 karma points, a pool of %3"_s.arg(
+            name, qs(b.caption).trimmed(), qs(b.poolOfTenKarma))))
+            << 90 << QStringList { u"click Button3"_s, u"type SpinEdit7 10"_s, u"click "_s + name }
+            << QStringList { u"EditCaste=Eta (Ninja?)"_s, u"Edit2="_s + qs(b.poolOfTenKarma),
+                   name + u"=checked"_s };
+    }
     QTest::newRow("RadioButton3 Yakuza runs the Budoka rule")
-        << 12 << karma10 + QStringList { u"click RadioButton3"_s }
+        << 12 << QStringList { u"type SpinEdit7 10"_s, u"click RadioButton3"_s }
         << QStringList { u"Edit2=110"_s, u"RadioButton3=checked"_s, u"RadioButton5=unchecked"_s };
-    QTest::newRow("RadioButton4 Gakusho: karma + 80")
-        << 12 << karma10 + QStringList { u"click RadioButton4"_s }
-        << QStringList { u"Edit2=90"_s, u"RadioButton4=checked"_s };
-    QTest::newRow("RadioButton6 Ninja of caste Eta: karma + 95")
-        << 90 << QStringList { u"click Button3"_s, u"type SpinEdit7 10"_s, u"click RadioButton6"_s }
-        << QStringList { u"EditCaste=Eta (Ninja?)"_s, u"Edit2=105"_s, u"RadioButton6=checked"_s };
     QTest::newRow("a second button unchecks the first")
         << 12 << QStringList { u"click RadioButton1"_s, u"click RadioButton2"_s }
         << QStringList { u"Edit2=80"_s, u"RadioButton1=unchecked"_s, u"RadioButton2=checked"_s };
