@@ -3,6 +3,8 @@
 #include "table.h"
 #include "utf8.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using feuille::Field;
 using feuille::Profession;
@@ -141,52 +143,248 @@ constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
 static_assert(
     RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin), "one row per spin, in the order of Spin");
 
-// Sized by their rows too.
+namespace {
+
+// The profession buttons in tab order, the grid's order: row by row, left to right.
+struct ProfessionButton {
+    Profession profession;
+    std::string_view control;
+    bool blankBefore = false;
+};
+constexpr auto kProfessionButtons = std::to_array<ProfessionButton>({
+    { Profession::Shugenja, "RadioButton2" },
+    { Profession::Budoka, "RadioButton5" },
+    { Profession::Yakuza, "RadioButton3", true },
+    { Profession::Bushi, "RadioButton1" },
+    { Profession::Ninja, "RadioButton6" },
+    { Profession::Gakusho, "RadioButton4", true },
+});
+
+// The buttons stand in two rows, 24 pixels apart, above the karma points' line; as many columns
+// as that takes. A column is as wide as its longest caption needs: the indicator and its spacing,
+// then 7 pixels a character, rounded up to the sheet's 8-pixel grid.
+constexpr int kProfessionRows = 2;
+constexpr int kProfessionRowStep = 24;
+constexpr int kProfessionColumns
+    = (feuille::kProfessionCount + kProfessionRows - 1) / kProfessionRows;
+constexpr int kRadioIndicatorRoom = 24;
+constexpr int kCaptionCharacterWidth = 7;
+
+constexpr int captionLength(const ProfessionButton& b)
+{
+    const std::string_view name
+        = feuille::kProfessions[static_cast<std::size_t>(b.profession)].name;
+    int characters = b.blankBefore ? 1 : 0;
+    for (const char c : name) // UTF-8: count the bytes that start a character
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return characters;
+}
+
+// Where each column of the grid starts, and (one past the last) where the grid ends.
+constexpr std::array<int, kProfessionColumns + 1> professionColumnsX()
+{
+    std::array<int, kProfessionColumns + 1> x {};
+    for (int column = 0; column < kProfessionColumns; ++column) {
+        int longest = 0;
+        for (std::size_t i = static_cast<std::size_t>(column); i < kProfessionButtons.size();
+             i += kProfessionColumns)
+            longest = std::max(longest, captionLength(kProfessionButtons[i]));
+        const int width = kRadioIndicatorRoom + kCaptionCharacterWidth * longest;
+        x[static_cast<std::size_t>(column) + 1]
+            = x[static_cast<std::size_t>(column)] + (width + 7) / 8 * 8;
+    }
+    return x;
+}
+constexpr auto kProfessionColumnX = professionColumnsX();
+
+constexpr std::array<ProfessionPlace, feuille::kProfessionCount> professionPlaces()
+{
+    std::array<ProfessionPlace, feuille::kProfessionCount> places {};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const ProfessionButton& b = kProfessionButtons[i];
+        const int column = static_cast<int>(i) % kProfessionColumns;
+        const int row = static_cast<int>(i) / kProfessionColumns;
+        places[i] = { b.profession, b.control,
+            { kProfessionColumnX[static_cast<std::size_t>(column)], kProfessionRowStep * row },
+            b.blankBefore };
+    }
+    return places;
+}
+
+constexpr int captionX(Field f)
+{
+    for (const FieldPlace& place : kFieldPlaces)
+        if (place.field == f)
+            return place.caption.x;
+    return 0;
+}
+constexpr int spinBoxTop(Spin s) { return kSpinPlaces[static_cast<std::size_t>(s)].box.top(); }
+
+} // namespace
+
+static_assert(kProfessionButtons.size() == feuille::kProfessionCount
+        && RowsCoverTheEnum(kProfessionButtons, &ProfessionButton::profession, Profession::Bushi),
+    "one button per profession (kProfessionButtons)");
+static_assert(kProfessionColumnX.back() <= captionX(Field::Caste),
+    "the profession buttons' grid runs into the caste caption: no room for another column "
+    "(kProfessionButtons, kProfessionRows)");
+static_assert(kProfessionRowStep * kProfessionRows <= spinBoxTop(Spin::Karma),
+    "the profession buttons' rows run into the karma points' line (kProfessionRows)");
+
 constexpr std::array<ProfessionPlace, feuille::kProfessionCount> kProfessionPlaces
-    = std::to_array<ProfessionPlace>({
-        { Profession::Shugenja, "RadioButton2", { 0, 0 } },
-        { Profession::Budoka, "RadioButton5", { 80, 0 } },
-        { Profession::Yakuza, "RadioButton3", { 152, 0 }, true },
-        { Profession::Bushi, "RadioButton1", { 0, 24 } },
-        { Profession::Ninja, "RadioButton6", { 80, 24 } },
-        { Profession::Gakusho, "RadioButton4", { 152, 24 }, true },
-    });
-static_assert(RowsCoverTheEnum(kProfessionPlaces, &ProfessionPlace::profession, Profession::Bushi),
-    "one place per profession");
+    = professionPlaces();
+
+namespace {
+
+// How the skill groups stand down the sheet. Their rows are 16 pixels apart, a group's header
+// and its "Score" and "CSB" headers share a line, and its first row is the line below; the martial
+// arts' first three columns have their "Score" and "CSB" a half line below their group's header.
+// Each group's header follows the last row of what stands above it: its columns' rows come from
+// the catalogue, so a line added there moves down everything below it, footer included.
+// Down the left, the martial arts (first three columns), the fine arts, then the languages, the
+// magic school and the yogas side by side; down the right, the Ninja skills, the Ninja arts, the
+// martial arts' fourth column (its headers on the martial arts' header line) and the practical
+// arts. The footer (the small pictures, the date line and the legend) comes below both.
+
+// The rows the catalogue gives a column of a skill group.
+constexpr int rowsIn(SkillGroup g, int column)
+{
+    int rows = 0;
+    for (const feuille::SkillLineInfo& line : feuille::kSkillLines)
+        rows += line.group == g && line.column == column;
+    return rows;
+}
+
+// The y of the line after the last row of a group's columns `first` to `last`, whose first row
+// is at `firstRowY`: where what stands below may begin.
+constexpr int endOf(SkillGroup g, int firstRowY, int first = 1, int last = 4)
+{
+    int rows = 0;
+    for (int column = first; column <= last; ++column)
+        rows = std::max(rows, rowsIn(g, column));
+    return firstRowY + kLineHeight * rows;
+}
+
+constexpr int kMartialArtsHeaderY = 288; // the line below the damage values
+constexpr int kNinjaSkillsHeaderY = 72; // below the buttons, right of the status
+constexpr int kMartialArtsColumnsDrop = 24; // header to first row, the first three columns
+constexpr int kGroupGap = 8; // between a group's last row and the next header, mostly
+constexpr int kFineArtsGap = 0; // the fine arts' header takes the row after the martial arts'
+constexpr int kPracticalArtsGap = 16;
+
+struct SheetHeights {
+    int martialArts, ninjaSkills, ninjaArts, fineArts, practicalArts, lowerGroups; // headers
+    int footer; // the top of the footer's pictures
+};
+
+constexpr SheetHeights sheetHeights()
+{
+    SheetHeights h {};
+    h.martialArts = kMartialArtsHeaderY;
+    h.fineArts
+        = endOf(SkillGroup::Bugei, h.martialArts + kMartialArtsColumnsDrop, 1, 3) + kFineArtsGap;
+    h.lowerGroups = endOf(SkillGroup::FineArts, h.fineArts + kLineHeight) + kGroupGap;
+    const int leftEnd = std::max({ endOf(SkillGroup::Languages, h.lowerGroups + kLineHeight),
+        endOf(SkillGroup::MagicSchool, h.lowerGroups + kLineHeight),
+        endOf(SkillGroup::Yoga, h.lowerGroups + kLineHeight) });
+    h.ninjaSkills = kNinjaSkillsHeaderY;
+    h.ninjaArts = endOf(SkillGroup::NinjaSkills, h.ninjaSkills + kLineHeight) + kGroupGap;
+    h.practicalArts
+        = endOf(SkillGroup::Bugei, h.martialArts + kLineHeight, 4, 4) + kPracticalArtsGap;
+    h.footer = std::max(leftEnd, endOf(SkillGroup::PracticalArts, h.practicalArts + kLineHeight));
+    return h;
+}
+constexpr SheetHeights kHeights = sheetHeights();
+
+// The Ninja arts end above the martial arts' fourth column, whose headers stand on the martial
+// arts' header line.
+static_assert(
+    endOf(SkillGroup::NinjaArts, kHeights.ninjaArts + kLineHeight) <= kHeights.martialArts,
+    "the Ninja lines run into the martial arts' fourth column (kNinjaSkillsHeaderY, kGroupGap)");
+
+// A skill column: its group's header (on its first column only) and first row from the heights
+// above, its x from its row of the table.
+constexpr SkillColumn skillColumn(SkillGroup g, int column, std::optional<int> headerX,
+    int captionX, int scoreX, int csbX, int markerX, Look look)
+{
+    int header = 0;
+    switch (g) {
+    case SkillGroup::Bugei:
+        header = kHeights.martialArts;
+        break;
+    case SkillGroup::NinjaSkills:
+        header = kHeights.ninjaSkills;
+        break;
+    case SkillGroup::NinjaArts:
+        header = kHeights.ninjaArts;
+        break;
+    case SkillGroup::FineArts:
+        header = kHeights.fineArts;
+        break;
+    case SkillGroup::PracticalArts:
+        header = kHeights.practicalArts;
+        break;
+    case SkillGroup::Languages:
+    case SkillGroup::MagicSchool:
+    case SkillGroup::Yoga:
+        header = kHeights.lowerGroups;
+        break;
+    }
+    const bool dropped = g == SkillGroup::Bugei && column <= 3;
+    const int firstRowY = header + (dropped ? kMartialArtsColumnsDrop : kLineHeight);
+    return { g, column, headerX ? std::optional(QPoint(*headerX, header)) : std::nullopt, captionX,
+        scoreX, csbX, markerX, firstRowY, look };
+}
+
+// The footer: the small pictures at its top, the legend a line and a half below, the date line
+// two lines below; the content ends 9 pixels below the pictures.
+constexpr int kFooterPictureHeight = 97;
+constexpr int kLegendDrop = 24;
+constexpr int kDateDrop = 32;
+constexpr int kBottomMargin = 9;
+
+} // namespace
+
+constexpr QSize kContentSize { 760, kHeights.footer + kFooterPictureHeight + kBottomMargin };
 
 constexpr std::array<Caption, 8> kStaticCaptions { {
     { feuille::kAttributesHeading, 16, 112, false, Look::BlockHeader, Panel::Attributes },
     { feuille::kPermanentHeading, 88, 112, false, Look::BlockHeader, Panel::Attributes },
     { feuille::kJdpHeading, 176, 112, false, Look::BlockHeader, Panel::Attributes },
     { feuille::kStatusHeading, 472, 80, false, Look::Statut, Panel::Status },
-    { "Mars 1997", 240, 704, false, Look::Plain },
-    { feuille::kLegendHeading, 536, 696, false, Look::Legend, Panel::Legend },
-    { kMarkerKinds[0].legend, 536, 712, false, Look::Legend, Panel::Legend },
-    { kMarkerKinds[1].legend, 536, 728, false, Look::Legend, Panel::Legend },
+    { "Mars 1997", 240, kHeights.footer + kDateDrop, false, Look::Plain },
+    { feuille::kLegendHeading, 536, kHeights.footer + kLegendDrop, false, Look::Legend,
+        Panel::Legend },
+    { kMarkerKinds[0].legend, 536, kHeights.footer + kLegendDrop + kLineHeight, false, Look::Legend,
+        Panel::Legend },
+    { kMarkerKinds[1].legend, 536, kHeights.footer + kLegendDrop + 2 * kLineHeight, false,
+        Look::Legend, Panel::Legend },
 } };
 
 constexpr std::array<PicturePlace, 4> kPictures { {
     { Motif::Landscape, true, { 448, 168, 105, 97 } },
-    { Motif::Lantern, false, { 312, 672, 57, 97 } },
-    { Motif::Sword, false, { 376, 672, 57, 97 } },
-    { Motif::Gate, false, { 440, 672, 57, 97 } },
+    { Motif::Lantern, false, { 312, kHeights.footer, 57, kFooterPictureHeight } },
+    { Motif::Sword, false, { 376, kHeights.footer, 57, kFooterPictureHeight } },
+    { Motif::Gate, false, { 440, kHeights.footer, 57, kFooterPictureHeight } },
 } };
 
+// Across: the header's x on a group's first column, then the caption's, Score's, CSB's and
+// marker's x.
 // clang-format off
 constexpr std::array<SkillColumn, 13> kSkillColumns { {
-    { SkillGroup::Bugei, 1, QPoint(0, 288), 0, 104, 136, 168, 312, Look::FieldCaption },
-    { SkillGroup::Bugei, 2, {}, 184, 288, 320, 352, 312, Look::FieldCaption },
-    { SkillGroup::Bugei, 3, {}, 368, 472, 504, 536, 312, Look::FieldCaption },
-    { SkillGroup::Bugei, 4, {}, 552, 672, 704, 736, 304, Look::FieldCaption },
-    { SkillGroup::NinjaSkills, 1, QPoint(552, 72), 584, 688, 720, kNoMarker, 88, Look::NinjaCaption },
-    { SkillGroup::NinjaArts, 1, QPoint(584, 176), 584, 688, 720, kNoMarker, 192, Look::NinjaCaption },
-    { SkillGroup::FineArts, 1, QPoint(0, 456), 0, 104, 136, 168, 472, Look::FineArtsCaption },
-    { SkillGroup::FineArts, 2, {}, 184, 288, 320, 352, 472, Look::FineArtsCaption },
-    { SkillGroup::FineArts, 3, {}, 368, 472, 504, 536, 472, Look::FineArtsCaption },
-    { SkillGroup::PracticalArts, 1, QPoint(560, 432), 560, 664, 696, 728, 448, Look::PracticalCaption },
-    { SkillGroup::Languages, 1, QPoint(0, 608), 0, 104, 136, 168, 624, Look::PracticalCaption },
-    { SkillGroup::MagicSchool, 1, QPoint(176, 608), 184, 288, 320, 352, 624, Look::PracticalCaption },
-    { SkillGroup::Yoga, 1, QPoint(368, 608), 368, 472, 504, 536, 624, Look::PracticalCaption },
+    skillColumn(SkillGroup::Bugei, 1, 0, 0, 104, 136, 168, Look::FieldCaption),
+    skillColumn(SkillGroup::Bugei, 2, {}, 184, 288, 320, 352, Look::FieldCaption),
+    skillColumn(SkillGroup::Bugei, 3, {}, 368, 472, 504, 536, Look::FieldCaption),
+    skillColumn(SkillGroup::Bugei, 4, {}, 552, 672, 704, 736, Look::FieldCaption),
+    skillColumn(SkillGroup::NinjaSkills, 1, 552, 584, 688, 720, kNoMarker, Look::NinjaCaption),
+    skillColumn(SkillGroup::NinjaArts, 1, 584, 584, 688, 720, kNoMarker, Look::NinjaCaption),
+    skillColumn(SkillGroup::FineArts, 1, 0, 0, 104, 136, 168, Look::FineArtsCaption),
+    skillColumn(SkillGroup::FineArts, 2, {}, 184, 288, 320, 352, Look::FineArtsCaption),
+    skillColumn(SkillGroup::FineArts, 3, {}, 368, 472, 504, 536, Look::FineArtsCaption),
+    skillColumn(SkillGroup::PracticalArts, 1, 560, 560, 664, 696, 728, Look::PracticalCaption),
+    skillColumn(SkillGroup::Languages, 1, 0, 0, 104, 136, 168, Look::PracticalCaption),
+    skillColumn(SkillGroup::MagicSchool, 1, 176, 184, 288, 320, 352, Look::PracticalCaption),
+    skillColumn(SkillGroup::Yoga, 1, 368, 368, 472, 504, 536, Look::PracticalCaption),
 } };
 // clang-format on
 
@@ -357,6 +555,20 @@ constexpr std::array<std::size_t, feuille::kSkillGroupCount + 1> firstColumns()
 }
 constexpr auto kFirstColumn = firstColumns();
 
+// Every skill line of the catalogue has its column in the layout: none would stand in another
+// group's column.
+constexpr bool everyLineHasItsColumn()
+{
+    for (const feuille::SkillLineInfo& line : feuille::kSkillLines) {
+        const auto group = static_cast<std::size_t>(line.group);
+        if (line.column < 1 || kFirstColumn[group] + line.column - 1 >= kFirstColumn[group + 1])
+            return false;
+    }
+    return true;
+}
+static_assert(everyLineHasItsColumn(),
+    "a skill line of the catalogue has no column of its group in kSkillColumns");
+
 } // namespace
 
 std::string_view PanelName(Panel p)
@@ -389,12 +601,5 @@ QString ControlName(feuille::TextRef which)
 
 std::size_t ColumnIndex(const feuille::SkillLineInfo& line)
 {
-    // The catalogue, compiled apart, gives each line its column; one the layout lacks is a fault
-    // to stop at in every build, not a line placed in another group's column.
-    const auto group = static_cast<std::size_t>(line.group);
-    const std::size_t i = kFirstColumn[group] + line.column - 1;
-    if (line.column < 1 || i >= kFirstColumn[group + 1])
-        qFatal("no layout column %d for the skill group of \"%.*s\"", line.column,
-            static_cast<int>(line.caption.size()), line.caption.data());
-    return i;
+    return kFirstColumn[static_cast<std::size_t>(line.group)] + line.column - 1;
 }

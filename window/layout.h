@@ -101,7 +101,6 @@ inline constexpr int kNoMarker = -1; // a column whose lines have no marker (the
 inline constexpr int kLineHeight = 16; // rows of a column; the boxes, 17 high, overlap by one pixel
 inline constexpr QSize kSkillBox { 25, 17 };
 inline constexpr QSize kMarkerBox { 16, 17 };
-inline constexpr QSize kContentSize { 760, 778 }; // everything, with a margin of 8 or more
 
 inline constexpr QRect kDrawButtonBox { 536, 8, 209, 25 };
 inline constexpr QRect kComputeButtonBox { 536, 40, 209, 25 };
@@ -125,6 +124,8 @@ extern const std::array<Caption, 8> kStaticCaptions;
 // The panels of the two buttons.
 inline constexpr Panel kDrawButtonPanel = Panel::Birth;
 inline constexpr Panel kComputeButtonPanel = Panel::None;
+// Everything: it grows down with the skill groups.
+extern const QSize kContentSize;
 // Image1 (the framed one) to Image4.
 extern const std::array<PicturePlace, 4> kPictures;
 // The skill groups: one row per display column of a group, group by group in the order of

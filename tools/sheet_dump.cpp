@@ -1,0 +1,110 @@
+// Writes what the sheet shows into a directory, to compare two builds of a change that should
+// change nothing (`feuille_dump DIR`, offscreen): every control (class, name, text, accessible
+// name and description, place in the window, shown or not, parent) at start, after a Bushi's
+// computation, after a Ninja's and a change since, and at every zoom step; the text copy at the
+// first three; a picture of the sheet's content at every zoom step.
+#include "feuille.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextStream>
+#include <QWheelEvent>
+
+#include <cstdio>
+
+static QString describe(QWidget* window)
+{
+    QString out;
+    QTextStream s(&out);
+    const auto all = window->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        QString text;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            text = e->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* sp = qobject_cast<QAbstractSpinBox*>(w))
+            text = sp->text();
+        const QRect g(w->mapTo(window, QPoint(0, 0)), w->size());
+        s << w->metaObject()->className() << " | " << w->objectName() << " | " << text << " | "
+          << w->accessibleName() << " | " << w->accessibleDescription() << " | " << g.x() << ','
+          << g.y() << ' ' << g.width() << 'x' << g.height() << " | " << w->isVisible() << " | "
+          << (w->parentWidget() ? w->parentWidget()->objectName() : QString()) << '\n';
+    }
+    return out;
+}
+
+static void save(const QString& path, const QString& text)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(text.toUtf8());
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TFeuille::prepareApplication();
+    if (QApplication::arguments().size() != 2) {
+        std::fprintf(stderr, "usage: feuille_dump DIRECTORY\n");
+        return 2;
+    }
+    const QString dir = QApplication::arguments().at(1);
+    TFeuille window(std::make_unique<feuille::FixedDraw>(12, 18));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    auto control
+        = [&](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); };
+    auto type = [&](const char* spin, const char* text) {
+        auto* box = static_cast<QAbstractSpinBox*>(control(spin));
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    auto copy = [&] {
+        QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        return QApplication::clipboard()->text();
+    };
+    save(dir + QStringLiteral("/controls-start.txt"), describe(&window));
+    save(dir + QStringLiteral("/copy-start.txt"), copy());
+    static_cast<QAbstractButton*>(control("Button3"))->click();
+    type("SpinEdit7", "10");
+    static_cast<QAbstractButton*>(control("RadioButton1"))->click();
+    const std::pair<const char*, const char*> attributes[]
+        = { { "SpinEdit6", "20" }, { "SpinEdit5", "18" }, { "SpinEdit4", "17" },
+              { "SpinEdit3", "15" }, { "SpinEdit2", "16" }, { "SpinEdit1", "19" } };
+    for (const auto& [spin, value] : attributes)
+        type(spin, value);
+    static_cast<QAbstractButton*>(control("Button1"))->click();
+    save(dir + QStringLiteral("/controls-bushi.txt"), describe(&window));
+    save(dir + QStringLiteral("/copy-bushi.txt"), copy());
+    static_cast<QAbstractButton*>(control("RadioButton6"))->click();
+    type("SpinEdit5", "25");
+    static_cast<QAbstractButton*>(control("Button1"))->click();
+    type("SpinEdit4", "3");
+    save(dir + QStringLiteral("/controls-ninja.txt"), describe(&window));
+    save(dir + QStringLiteral("/copy-ninja.txt"), copy());
+    QWidget* viewport = control("Contenu")->parentWidget();
+    for (int step = 0;; ++step) {
+        control("Contenu")->grab().save(
+            dir + QStringLiteral("/zoom-%1.png").arg(window.zoomPercent()));
+        save(dir + QStringLiteral("/controls-zoom-%1.txt").arg(window.zoomPercent()),
+            describe(&window));
+        if (window.zoomPercent() == 300 || step > 10)
+            break;
+        QWheelEvent turn(QPointF(0, 0), viewport->mapToGlobal(QPointF(0, 0)), {}, { 0, 120 },
+            Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&turn);
+        qApp->notify(viewport, &turn);
+    }
+    return 0;
+}
