@@ -1,7 +1,6 @@
 #include "accessibles.h"
 
 #include "captions.h"
-#include "feuille.h"
 #include "groups.h"
 
 #include <QAbstractSpinBox>
@@ -465,6 +464,8 @@ public:
     QRect rect() const override { return contentsRect(); }
 };
 
+const QMetaObject* gWindowClass = nullptr; // the sheet's window's
+
 QAccessibleInterface* sheetFactory(const QString&, QObject* object)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(object))
@@ -476,7 +477,7 @@ QAccessibleInterface* sheetFactory(const QString&, QObject* object)
     if (auto* layer = dynamic_cast<CaptionLayer*>(object))
         return new WithCaptions(layer, QAccessible::Client, layer, Panel::None);
     // A frame, not the client Qt makes of a plain top-level widget (qt_workarounds.h, 2).
-    if (auto* sheet = qobject_cast<TFeuille*>(object))
+    if (auto* sheet = qobject_cast<QWidget*>(gWindowClass ? gWindowClass->cast(object) : nullptr))
         return new QAccessibleWidget(sheet, QAccessible::Window);
     return nullptr;
 }
@@ -498,7 +499,8 @@ bool isTextEdit(QAccessible::Event type)
 // searches no window at all and stops with an error.
 bool isWindowActivation(const QAccessibleEvent* event)
 {
-    if (event->type() != QAccessible::StateChanged || !qobject_cast<TFeuille*>(event->object()))
+    if (event->type() != QAccessible::StateChanged || !gWindowClass
+        || !gWindowClass->cast(event->object()))
         return false;
     const QAccessible::State changed
         = static_cast<const QAccessibleStateChangeEvent*>(event)->changedStates();
@@ -578,9 +580,10 @@ void sheetUpdateHandler(QAccessibleEvent* event)
 
 } // namespace
 
-void InstallSheetAccessibles()
+void InstallSheetAccessibles(const QMetaObject& window)
 {
-    static const bool installed = [] {
+    static const bool installed = [&window] {
+        gWindowClass = &window;
         QAccessible::installFactory(sheetFactory);
         QAccessible::installUpdateHandler(sheetUpdateHandler);
         return true;

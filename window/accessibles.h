@@ -12,9 +12,11 @@
 #include <cstdint>
 
 class QObject;
+struct QMetaObject;
 
-// Installs the factory that makes them; once is enough, more does nothing.
-void InstallSheetAccessibles();
+// Installs the factory that makes them, `window` the class of the sheet's window; once is enough,
+// more does nothing.
+void InstallSheetAccessibles(const QMetaObject& window);
 
 // How many accessibility events the program has sent to assistive tools so far.
 std::uint64_t AccessibilityEventsSent();

@@ -1,32 +1,32 @@
 #include "clipboard.h"
 
-#include "feuille.h"
 #include "sheet_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QShortcut>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
-void AddCopySheetKey(TFeuille& window, QWidget& on)
+void AddCopySheetKey(QWidget& on, const CopySheet& copy)
 {
     // A window shortcut fires whichever control has the focus and gives the focus to nobody.
     // The edit boxes and spin boxes claim only their own keys (Ctrl+C, typing), never this one,
     // nor does the error box (Ctrl+C copies its sentence).
-    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &on);
-    copy->setObjectName(u"CopySheet"_s);
-    QObject::connect(copy, &QShortcut::activated, &window, [&window] {
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &on);
+    key->setObjectName(u"CopySheet"_s);
+    QObject::connect(key, &QShortcut::activated, &on, [copy] {
         QGuiApplication::clipboard()->setText(
-            QString::fromStdString(feuille::SheetText(window.sheet())));
+            QString::fromStdString(feuille::SheetText(*copy.sheet)));
         // Nothing on the sheet changes: a screen-reader user hears that the copy was made.
-        window.announce(u"Feuille copiée dans le presse-papiers."_s);
+        copy.announce(u"Feuille copiée dans le presse-papiers."_s);
     });
 }
 
-void InstallCopySheetShortcut(TFeuille& window)
+void InstallCopySheetShortcut(QWidget& window, const CopySheet& copy)
 {
-    AddCopySheetKey(window, window);
+    AddCopySheetKey(window, copy);
 
     const QString said = u"Ctrl+Maj+C copie toute la feuille dans le presse-papiers, en texte."_s;
     const QString before = window.accessibleDescription();

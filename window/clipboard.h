@@ -3,11 +3,24 @@
 // takes the key, and the focus and any selection stay where they were.
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class QWidget;
-class TFeuille;
+
+namespace feuille {
+class CharacterSheet;
+}
+
+// What the key copies, and how the copy is told to screen-reader users.
+struct CopySheet {
+    const feuille::CharacterSheet* sheet;
+    std::function<void(const QString&)> announce;
+};
 
 // Adds the shortcut to the window and says so in its accessible description.
-void InstallCopySheetShortcut(TFeuille& window);
+void InstallCopySheetShortcut(QWidget& window, const CopySheet& copy);
 
 // The same key in another window of the program's, the error box, while it is open.
-void AddCopySheetKey(TFeuille& window, QWidget& on);
+void AddCopySheetKey(QWidget& on, const CopySheet& copy);

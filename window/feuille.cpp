@@ -2,7 +2,6 @@
 
 #include "accessibles.h"
 #include "announcer.h"
-#include "attributes.h"
 #include "clipboard.h"
 #include "compute.h"
 #include "errorbox.h"
@@ -17,28 +16,20 @@
 #include "utf8.h"
 #include "workingtips.h"
 #include "zoom.h"
-#include "zoomkeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
-#include <QTranslator>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using feuille::Field;
@@ -50,7 +41,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     , random_(std::move(random))
 {
     startup_marks::Mark("up to the window");
-    InstallSheetAccessibles();
+    InstallSheetAccessibles(staticMetaObject);
     setObjectName(u"Feuille"_s);
     setWindowTitle(
         u"Feuille de création rapide de personnages pour KORENDAI - Version 1.0. Février 1997"_s);
@@ -82,38 +73,20 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     sheet_.setListener(this);
     describePointsLeft();
 
-    // The zoom keys work wherever the focus is; none of the controls uses them.
-    InstallZoomKeys(
-        this, [this](int steps) { zoomBy(steps, scroll_->viewport()->rect().center()); },
-        [this] {
-            zoomTo(0, scroll_->viewport()->rect().center());
-            announceZoom();
-        });
-    InstallCopySheetShortcut(*this);
+    // Said at every key and wheel notch, also at either end, where the size stays: the user
+    // hears where the zoom stands.
+    zoom_ = new SheetZoom(
+        *this, form_, *scroll, [this](int percent) { announcer_->announce(ZoomText(percent)); });
+    InstallCopySheetShortcut(*this, copySheet());
     InstallPanelKeys(this, form_.drawButton);
     InstallSkillTableKeys(form_);
     InstallWorkingTips(
         { this, &form_, &sheet_, [this] { return ZoomedFont(font(), zoomPercent()); },
             [this](const QString& text) { announce(text); } });
-    // Ctrl and the wheel: the controls pass it on (the spin boxes too), so it reaches the viewport.
-    scroll->viewport()->installEventFilter(this);
     startup_marks::Mark("wiring and keys");
     form_.drawButton->setFocus();
-    zoomTo(StartingZoomStep(screen() ? screen()->logicalDotsPerInch() : 96), {});
+    zoom_->start(screen() ? screen()->logicalDotsPerInch() : 96);
     startup_marks::Mark("start zoom");
-}
-
-int TFeuille::StartingZoomStep(qreal fontDpi)
-{
-    // The zoom step nearest to the resolution's ratio to the 96 dots per inch the sheet was
-    // drawn at, as a browser starts its pages: 120 gives 125 %, 144 gives 150 %; below 96, 100 %.
-    const qreal wanted = 100 * fontDpi / 96;
-    int best = 0;
-    for (int step = 1; step < static_cast<int>(kZoomSteps.size()); ++step)
-        if (std::abs(kZoomSteps[static_cast<std::size_t>(step)] - wanted)
-            < std::abs(kZoomSteps[static_cast<std::size_t>(best)] - wanted))
-            best = step;
-    return best;
 }
 
 TFeuille::~TFeuille()
@@ -121,51 +94,17 @@ TFeuille::~TFeuille()
     // The children outlive this object's members: a focused box that loses its focus while they
     // are deleted must not reach the record any more.
     sheet_.setListener(nullptr);
-    scroll_->viewport()->removeEventFilter(this);
+    delete zoom_; // it zooms the form, a member: gone before the children
+
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
 }
 
 void TFeuille::announce(const QString& text) { announcer_->announce(text); }
 
-QString TFeuille::programName() { return u"Feuille"_s; }
-
-void TFeuille::prepareApplication()
+CopySheet TFeuille::copySheet()
 {
-    QApplication::setApplicationName(programName());
-    QGuiApplication::setDesktopFileName(u"feuille"_s);
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    startup_marks::Mark("names");
-    // The sheet's controls are drawn as it was drawn, whatever style the desktop chose; their
-    // palette is the window's own (SheetPalette).
-    if (QApplication::style()->name() != SheetStyle()->name())
-        QApplication::setStyle(SheetStyle()->name());
-    // The sheet's texts are sized in pixels, as it was drawn; the style's parts (radio dots,
-    // spin arrows, frames) would follow the desktop's font resolution alone. They are kept to
-    // the texts' measure, and the window starts at the zoom that resolution asks for.
-    QApplication::setAttribute(Qt::AA_Use96Dpi);
-    startup_marks::Mark("style");
-    // The toolkit's own texts (the boxes' context menus, the error box's button), and what
-    // screen readers say of them, in the sheet's language, whatever the desktop's. Without
-    // Debian's qt6-translations-l10n they stay in English.
-    // Loaded once per application, however often it is prepared.
-    if (!qApp->findChild<QTranslator*>(u"qtbase_fr"_s, Qt::FindDirectChildrenOnly)) {
-        auto* toolkitTexts = new QTranslator(qApp);
-        toolkitTexts->setObjectName(u"qtbase_fr"_s);
-        if (toolkitTexts->load(QLocale(QLocale::French, QLocale::France), u"qtbase"_s, u"_"_s,
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(toolkitTexts);
-        else
-            delete toolkitTexts;
-    }
-    startup_marks::Mark("translator");
-    // Without a single font the sheet is rows of empty boxes: the reason goes where the one who
-    // started the program can see it.
-    if (!FontsAvailable())
-        std::fputs("feuille : aucune police de caractères n'est installée, la feuille ne peut "
-                   "afficher aucun texte (paquet Debian fonts-liberation).\n",
-            stderr);
-    startup_marks::Mark("fonts check");
+    return { &sheet_, [this](const QString& text) { announce(text); } };
 }
 
 void TFeuille::showCentredAndMaximised()
@@ -178,48 +117,6 @@ void TFeuille::showCentredAndMaximised()
     }
     showMaximized();
     startup_marks::Mark("show");
-}
-
-bool TFeuille::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::Wheel || watched != scroll_->viewport())
-        return QWidget::eventFilter(watched, event);
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    if (!(wheel->modifiers() & Qt::ControlModifier))
-        return false; // the scroll area scrolls
-    // One step per notch (120); a fine-grained wheel or a touchpad adds up to notches.
-    wheelTurn_ += wheel->angleDelta().y();
-    const int steps = wheelTurn_ / 120;
-    wheelTurn_ -= steps * 120;
-    if (steps != 0)
-        zoomBy(steps, wheel->position().toPoint());
-    return true;
-}
-
-void TFeuille::zoomBy(int steps, QPoint anchor)
-{
-    zoomTo(std::clamp(zoomStep_ + steps, 0, static_cast<int>(kZoomSteps.size()) - 1), anchor);
-    announceZoom();
-}
-
-void TFeuille::announceZoom()
-{
-    // Said at every key and wheel notch, also at either end, where the size stays: the user
-    // hears where the zoom stands.
-    announcer_->announce(u"Zoom %1 %"_s.arg(zoomPercent()));
-}
-
-void TFeuille::zoomTo(int step, QPoint anchor)
-{
-    if (step == zoomStep_)
-        return;
-    const qreal before = zoomPercent();
-    const QPointF onSheet = QPointF(form_.content->mapFrom(scroll_->viewport(), anchor)) / before;
-    zoomStep_ = step;
-    ZoomForm(form_, zoomPercent());
-    const QPointF now = onSheet * zoomPercent();
-    scroll_->horizontalScrollBar()->setValue(qRound(now.x() - anchor.x()));
-    scroll_->verticalScrollBar()->setValue(qRound(now.y() - anchor.y()));
 }
 
 void TFeuille::wire()
@@ -282,41 +179,18 @@ void TFeuille::wire()
 
 void TFeuille::act(const std::function<Said()>& action)
 {
-    const std::string pool = sheet_.field(Field::PointPool);
-    const QString left = pointsLeft();
+    speech_.before(sheet_);
     const std::uint64_t eventsBefore = AccessibilityEventsSent();
     const Said said = action();
     describePointsLeft();
-    // The message line is the rules' voice: whatever they wrote there, even the same sentence
-    // again, is spoken, since the focus stays where the user acted.
-    QStringList spoken;
-    if (said == Said::Computed)
-        spoken << u"Compétences calculées."_s;
-    if (sheet_.messageWrites() != messageWritesSpoken_) {
-        messageWritesSpoken_ = sheet_.messageWrites();
-        spoken << QString::fromStdString(sheet_.field(Field::Message));
-    } else if (said == Said::Pool
-        || (said == Said::PoolIfChanged && sheet_.field(Field::PointPool) != pool)) {
-        spoken << fieldName(Field::PointPool) + u" : "_s
-                + QString::fromStdString(sheet_.field(Field::PointPool)) + u'.';
-    } else if (said == Said::PointsLeftIfChanged && pointsLeft() != left) {
-        // Screen readers read a box's description when it takes the focus, not (Orca, from Qt)
-        // when it changes under the focus: the new count is said as well.
-        spoken << pointsLeft() + u'.';
-    }
+    const QString spoken = speech_.after(sheet_, said);
     if (!spoken.isEmpty())
-        announcer_->announce(spoken.join(u' '), AccessibilityEventsSent() - eventsBefore);
-}
-
-QString TFeuille::pointsLeft() const
-{
-    return qs(feuille::kPointsLeftCaption) + u" : "_s
-        + QString::number(feuille::PointsLeft(sheet_));
+        announcer_->announce(spoken, AccessibilityEventsSent() - eventsBefore);
 }
 
 void TFeuille::describePointsLeft()
 {
-    const QString said = pointsLeft();
+    const QString said = PointsLeftText(sheet_);
     for (int a = 0; a < feuille::kAttributeCount; ++a) {
         SpinEdit* spin = form_.spins[static_cast<std::size_t>(a)];
         if (spin->accessibleDescription() != said)
@@ -341,10 +215,7 @@ void TFeuille::Button3Click()
         return Said::Nothing;
     });
     // The drawn values land in fields away from the button that keeps the focus.
-    QStringList drawn;
-    for (const Field f : { Field::Caste, Field::Rank, Field::Age })
-        drawn << fieldName(f) + u" : "_s + QString::fromStdString(sheet_.field(f));
-    announcer_->announce(drawn.join(u", "_s) + u'.');
+    announcer_->announce(DrawnText(sheet_));
 }
 
 void TFeuille::Button1Click()
@@ -365,15 +236,13 @@ void TFeuille::Button1Click()
         [](const QString& text) {
             return QString::fromStdString(feuille::NotAnIntegerSentence(text.toStdString()));
         },
-        [this](QWidget& box) { AddCopySheetKey(*this, box); });
+        [this](QWidget& box) { AddCopySheetKey(box, copySheet()); });
     // The text to mend, selected: typed over at once, and the computation a Tab and Shift+Tab
     // away as ever. The window gives it the focus again as it becomes the active window.
     QLineEdit* total = form_.fields[static_cast<int>(Field::Total)];
     total->setFocus(Qt::OtherFocusReason);
     total->selectAll();
 }
-
-QString TFeuille::fieldName(Field f) { return qs(feuille::kFields[static_cast<int>(f)].name); }
 
 QWidget* TFeuille::control(TextRef which) const
 {

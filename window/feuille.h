@@ -17,6 +17,8 @@
 #include "caste.h"
 #include "form.h"
 #include "sheet.h"
+#include "sheetzoom.h"
+#include "spoken.h"
 
 #include <QWidget>
 
@@ -26,6 +28,7 @@
 #include <memory>
 
 class Announcer;
+struct CopySheet;
 class QScrollArea;
 
 class TFeuille final : public QWidget, private feuille::SheetListener {
@@ -56,16 +59,11 @@ public:
     // The record the controls show, read-only: tests compare it with the screen.
     const feuille::CharacterSheet& sheet() const { return sheet_; }
 
-    // The sheet's scale in percent: Ctrl++ and Ctrl+- (or Ctrl and the wheel) go through
-    // kZoomSteps, Ctrl+0 goes back to 100. It starts at the step the desktop's font resolution
-    // asks for, and is not kept from one run to the next.
-    static constexpr std::array<int, 7> kZoomSteps { 100, 125, 150, 175, 200, 250, 300 };
-    int zoomPercent() const { return kZoomSteps[static_cast<std::size_t>(zoomStep_)]; }
+    // The sheet's scale in percent, one of kZoomSteps (sheetzoom.h).
+    static constexpr std::array<int, 7> kZoomSteps = SheetZoom::kSteps;
+    int zoomPercent() const { return zoom_->percent(); }
     // The step the window starts at on a desktop of that font resolution (dots per inch).
-    static int StartingZoomStep(qreal fontDpi);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    static int StartingZoomStep(qreal fontDpi) { return SheetZoom::StartingStep(fontDpi); }
 
 private:
     void textChanged(feuille::TextRef which, const std::string& text) override;
@@ -73,43 +71,26 @@ private:
     void focusCheckedProfession();
 
     void wire();
-    // What an action has screen readers say besides the message line's new sentence.
-    enum class Said {
-        Nothing,
-        Pool, // the point pool, unless the message line says why it did not change
-        PoolIfChanged, // the point pool, when it changed
-        PointsLeftIfChanged, // the points left to place, when they changed
-        Computed, // that the skills are computed, before the message line's sentence
-    };
+    CopySheet copySheet(); // what Ctrl+Shift+C copies, and whom it tells
     // Runs a user action's rule, tells the attribute boxes how many points are left, and
     // announces what the rule wrote in the message line and what the action says it did, once
     // assistive tools have had the action's changes.
     void act(const std::function<Said()>& action);
-    // "Points restants : <the pool less the attributes>", which each attribute box describes.
-    QString pointsLeft() const;
     void describePointsLeft();
     void RadioButtonClick(feuille::Profession p);
     void Button1Click();
     void Button3Click();
     QWidget* control(feuille::TextRef which) const;
-    static QString fieldName(feuille::Field f);
-    // Moves to another zoom step, keeping the sheet's point under `anchor` (in the viewport) in
-    // place.
-    void zoomTo(int step, QPoint anchor);
-    void zoomBy(int steps, QPoint anchor);
-    // Has screen readers say the zoom the user's key or wheel left the sheet at.
-    void announceZoom();
 
     feuille::CharacterSheet sheet_ { feuille::SpinChange };
     std::unique_ptr<feuille::RandomSource> random_;
     Form form_;
     QScrollArea* scroll_ = nullptr;
     Announcer* announcer_ = nullptr; // speaks the message line, the draw's result, the copy
-    int zoomStep_ = 0;
-    int wheelTurn_ = 0; // wheel angle not yet spent on a zoom step, in eighths of a degree
+    ActionSpeech speech_; // what it says after each action
+    SheetZoom* zoom_ = nullptr;
     bool mirroringProfession_ = false; // set while the window shows the record's choice
     bool mirroringText_ = false; // set while the window shows a field's text from the record
-    std::uint64_t messageWritesSpoken_ = 0; // the record's message writes announced so far
     // The error box blocks the mouse and keys but not assistive tools, which can still press
     // the buttons: while it is open no computation or draw starts, so it stays the only one.
     bool errorBoxOpen_ = false;

@@ -1,0 +1,56 @@
+// The application as the program, its tests, its screenshot and its benchmarks all prepare it
+// before making the window.
+#include "feuille.h"
+
+#include "looks.h"
+#include "startupmarks.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyle>
+#include <QTranslator>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+void TFeuille::prepareApplication()
+{
+    QApplication::setApplicationName(programName());
+    QGuiApplication::setDesktopFileName(u"feuille"_s);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    startup_marks::Mark("names");
+    // The sheet's controls are drawn as it was drawn, whatever style the desktop chose; their
+    // palette is the window's own (SheetPalette).
+    if (QApplication::style()->name() != SheetStyle()->name())
+        QApplication::setStyle(SheetStyle()->name());
+    // The sheet's texts are sized in pixels, as it was drawn; the style's parts (radio dots,
+    // spin arrows, frames) would follow the desktop's font resolution alone. They are kept to
+    // the texts' measure, and the window starts at the zoom that resolution asks for.
+    QApplication::setAttribute(Qt::AA_Use96Dpi);
+    startup_marks::Mark("style");
+    // The toolkit's own texts (the boxes' context menus, the error box's button), and what
+    // screen readers say of them, in the sheet's language, whatever the desktop's. Without
+    // Debian's qt6-translations-l10n they stay in English.
+    // Loaded once per application, however often it is prepared.
+    if (!qApp->findChild<QTranslator*>(u"qtbase_fr"_s, Qt::FindDirectChildrenOnly)) {
+        auto* toolkitTexts = new QTranslator(qApp);
+        toolkitTexts->setObjectName(u"qtbase_fr"_s);
+        if (toolkitTexts->load(QLocale(QLocale::French, QLocale::France), u"qtbase"_s, u"_"_s,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(toolkitTexts);
+        else
+            delete toolkitTexts;
+    }
+    startup_marks::Mark("translator");
+    // Without a single font the sheet is rows of empty boxes: the reason goes where the one who
+    // started the program can see it.
+    if (!FontsAvailable())
+        std::fputs("feuille : aucune police de caractères n'est installée, la feuille ne peut "
+                   "afficher aucun texte (paquet Debian fonts-liberation).\n",
+            stderr);
+    startup_marks::Mark("fonts check");
+}
+
+QString TFeuille::programName() { return u"Feuille"_s; }

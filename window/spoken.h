@@ -1,0 +1,42 @@
+// What screen readers are told after a user's action, beside what the focus reads: the message
+// line's new sentence, the point pool or the points left that changed under the focus, that the
+// skills were computed, the draw's result and the zoom. The words only; the announcer says them.
+#pragma once
+
+#include "sheet.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+// What an action has screen readers say besides the message line's new sentence.
+enum class Said {
+    Nothing,
+    Pool, // the point pool, unless the message line says why it did not change
+    PoolIfChanged, // the point pool, when it changed
+    PointsLeftIfChanged, // the points left to place, when they changed
+    Computed, // that the skills are computed, before the message line's sentence
+};
+
+// Notes the sheet before each action and says what the action changed.
+class ActionSpeech {
+public:
+    void before(const feuille::CharacterSheet& sheet);
+    // Empty when there is nothing to say. The message line is the rules' voice: whatever they
+    // wrote there, even the same sentence again, is said, since the focus stays where the user
+    // acted.
+    QString after(const feuille::CharacterSheet& sheet, Said said);
+
+private:
+    std::string pool_;
+    QString pointsLeft_;
+    std::uint64_t messageWritesSaid_ = 0; // the record's message writes said so far
+};
+
+// "Points restants : <the pool less the attributes>", which each attribute box describes.
+QString PointsLeftText(const feuille::CharacterSheet& sheet);
+// "Caste de naissance : …, Rang : …, Age : …."
+QString DrawnText(const feuille::CharacterSheet& sheet);
+// "Zoom 150 %"
+QString ZoomText(int percent);
