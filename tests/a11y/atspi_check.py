@@ -3,7 +3,7 @@
 does, in a private desktop session, and checks that what it sets reaches the sheet's rules:
 texts through EditableText, values through Value, the spin boxes' Increase and Decrease
 actions, and button presses, also while the error box is open. It also keeps the canary of the
-AT-SPI bridge's description changes (window/qt_workarounds.h, 6).
+AT-SPI bridge's description changes (window/toolkit/qt_workarounds.h, 6).
 
 Usage: atspi_check.py PROGRAM. Exit status 0 when every check held.
 """
@@ -96,8 +96,8 @@ def client():
     carried = [data for name, data in described if name == "FORCE"]
     if said in carried:
         raise Failure("Qt %s's AT-SPI bridge now sends the new description with its change "
-                      "event: workaround 6 of window/qt_workarounds.h (the points left said "
-                      "again by TFeuille::act, window/feuille.cpp) may go" % qt_version(app))
+                      "event: workaround 6 of window/toolkit/qt_workarounds.h (the points left said "
+                      "again by TFeuille::act, window/app/feuille.cpp) may go" % qt_version(app))
     print("%-48s %r" % ("FORCE's description change carries:", carried[-1]), flush=True)
     karma.queryEditableText().setTextContents("12")
     expect(pool, "107", "karma set as text: the pool follows")

@@ -186,7 +186,7 @@ struct ShownText {
 };
 
 // Where QLineEdit lays out a text: inside its frame, less its text margins and its own two
-// pixels on either side (window/qt_workarounds.h, 5).
+// pixels on either side (window/toolkit/qt_workarounds.h, 5).
 QRect textArea(const QLineEdit* e, QRect* inside = nullptr)
 {
     QStyleOptionFrame option;
@@ -463,7 +463,7 @@ void LooksTest::captionsClear()
                 continue;
             const QRect at(w->mapTo(content(), QPoint()), w->size());
             QVERIFY2(!at.intersects(t.covers),
-                qPrintable(u"\"%1\" reaches into %2 (their places: window/layout.cpp)"_s.arg(
+                qPrintable(u"\"%1\" reaches into %2 (their places: window/form/layout.cpp)"_s.arg(
                     t.text, w->objectName())));
             const bool beside = at.top() <= t.covers.bottom() && at.bottom() >= t.covers.top();
             if (beside && at.left() > t.covers.left()

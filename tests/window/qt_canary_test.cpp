@@ -1,5 +1,5 @@
-// The canaries of the window's Qt workarounds (window/qt_workarounds.h): each case checks that
-// stock Qt, a plain widget without the sheet's accessibles or handlers, still behaves as the
+// The canaries of the window's Qt workarounds (window/toolkit/qt_workarounds.h): each case checks
+// that stock Qt, a plain widget without the sheet's accessibles or handlers, still behaves as the
 // workaround assumes, and passes only while it does. A failing case after a Qt upgrade names the
 // workaround that may go, or whose copy of Qt's private numbers must follow.
 #include "looks.h"
@@ -26,7 +26,7 @@ namespace {
 // Where the canary's verdict points: the entry of qt_workarounds.h, once stock Qt has changed.
 QByteArray mended(int entry, const char* what)
 {
-    return u"Qt %1 %2: workaround %3 of window/qt_workarounds.h may go, or must follow"_s
+    return u"Qt %1 %2: workaround %3 of window/toolkit/qt_workarounds.h may go, or must follow"_s
         .arg(QString::fromLatin1(qVersion()), QString::fromLatin1(what))
         .arg(entry)
         .toUtf8();

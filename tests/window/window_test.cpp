@@ -342,8 +342,8 @@ void WindowTest::tabOrder()
         const QString& next = expected.at(i % expected.size());
         QVERIFY2(reached == next,
             qPrintable(u"Tab stop %1 after %2 is %3, not %4: see the order in which "
-                       "BuildForm (window/form.cpp) chains the controls, and kFieldPlaces "
-                       "(window/layout.cpp)"_s.arg(i)
+                       "BuildForm (window/form/form.cpp) chains the controls, and kFieldPlaces "
+                       "(window/form/layout.cpp)"_s.arg(i)
                            .arg(expected.at(i - 1), reached, next)));
     }
 }

@@ -17,30 +17,30 @@ namespace qt_workarounds {
 //    runs, joins the runs and drops the last character of every box. Seen in 6.4.2; unchanged in
 //    every later release seen. The sheet's own accessibles give one run over the whole text:
 //    LineEditAccessible, and SpinBoxAccessible for the spin boxes' line edits
-//    (window/accessibles.cpp). Canary: lineEditAttributeRuns.
+//    (window/access/accessibles.cpp). Canary: lineEditAttributeRuns.
 
 // 2. A plain top-level widget's accessible has the role Client, which the AT-SPI bridge makes a
 //    filler: screen readers do not read a filler's title as the window's. Seen in 6.4.2. The
-//    sheet's window is given the role Window (sheetFactory, window/accessibles.cpp). Canary:
+//    sheet's window is given the role Window (sheetFactory, window/access/accessibles.cpp). Canary:
 //    topLevelWidgetIsClient.
 
 // 3. Qt before 6.8 has no announcement event (QAccessibleAnnouncementEvent came with 6.8). The
-//    Announcer (window/announcer.cpp) shows an object of the notification role anew instead,
+//    Announcer (window/access/announcer.cpp) shows an object of the notification role anew instead,
 //    which screen readers speak; from 6.8 it sends the event. Canary: noAnnouncementEvent.
 #define FEUILLE_QT_HAS_ANNOUNCEMENT_EVENT (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
 // 4. An update handler installed with QAccessible::installUpdateHandler replaces the platform's
 //    bridge, and the handler it replaces is given back as null: there is no function of the
 //    bridge's to hand an event on to. To count every event and drop some, the sheet's handler
-//    (sheetUpdateHandler, window/accessibles.cpp) takes itself out, hands the event to
+//    (sheetUpdateHandler, window/access/accessibles.cpp) takes itself out, hands the event to
 //    updateAccessibility, and puts itself back, for every event. Seen in 6.4.2. Canary:
 //    updateHandlerReplacesNone.
 
 // 5. QLineEdit lays its text out 1 pixel below the top of its contents and 2 pixels in from
 //    either side (QLineEditPrivate's verticalMargin and horizontalMargin), and no function tells.
-//    PlaceText (window/zoom.cpp) sets the value texts on their captions' baselines with these, and
-//    the looks tests (tests/window/looks_test.cpp, textArea) measure the boxes' text areas with
-//    them. Seen in 6.4.2. Canary: lineEditTextMargins.
+//    PlaceText (window/form/valuelines.cpp) sets the value texts on their captions' baselines with
+//    these, and the looks tests (tests/window/looks_test.cpp, textArea) measure the boxes' text
+//    areas with them. Seen in 6.4.2. Canary: lineEditTextMargins.
 inline constexpr int kLineEditTextTop = 1;
 inline constexpr int kLineEditTextSide = 2;
 
@@ -48,25 +48,25 @@ inline constexpr int kLineEditTextSide = 2;
 //    new description belongs, so screen readers do not say it; Orca says a box's description when
 //    the focus reaches the box. The attribute boxes' count of the points left
 //    (TFeuille::describePointsLeft) is therefore announced as well when it changes under the focus
-//    (TFeuille::act, window/feuille.cpp). Seen in 6.4.2; Qt 6.8's bridge sends the description.
+//    (TFeuille::act, window/app/feuille.cpp). Seen in 6.4.2; Qt 6.8's bridge sends the description.
 //    Canary: the description events of tests/a11y/atspi_check.py.
 #define FEUILLE_QT_DESCRIPTION_CHANGE_WITHOUT_TEXT (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
 
 // 7. A key press that matches two of one shortcut's own keys is reported as ambiguous, as if two
 //    shortcuts wanted it: under X11, Ctrl with Shift+= is both Ctrl++ and Ctrl+Shift++, two keys
 //    of the zoom-in shortcut. The zoom shortcuts take activatedAmbiguously as activated
-//    (window/feuille.cpp). Seen in 6.4.2. Canary: shortcutsOwnKeysAmbiguous.
+//    (window/app/feuille.cpp). Seen in 6.4.2. Canary: shortcutsOwnKeysAmbiguous.
 
 // 8. QMessageBox wraps its text at half its screen's width, at most 500 pixels, less its icon and
-//    margins (QMessageBoxPrivate::updateSize). FitSentence (window/errorbox.cpp) cuts the error
+//    margins (QMessageBoxPrivate::updateSize). FitSentence (window/app/errorbox.cpp) cuts the error
 //    box's quoted text to fit that room. Seen in 6.4.2. Canary: messageBoxWrapWidth.
 inline constexpr int kMessageBoxSoftWidth = 500;
 
 // 9. A spin box's line edit sends its text changes, caret moves and selections as its own, the
 //    line edit's, which is no child of the box's accessible: a screen reader hears of a text it
 //    cannot reach from the box it reads. The sheet's update handler sends them as the box's
-//    (asSpinBoxEvent, window/accessibles.cpp), whose SpinBoxAccessible holds the text. Seen in
-//    6.4.2. No canary in the process: accessibility events reach no handler there unless an
+//    (asSpinBoxEvent, window/access/accessibles.cpp), whose SpinBoxAccessible holds the text. Seen
+//    in 6.4.2. No canary in the process: accessibility events reach no handler there unless an
 //    assistive tool listens. After an upgrade, take asSpinBoxEvent out and listen to
 //    object:text-changed while typing into a box, as tests/a11y/atspi_check.py listens to the
 //    description changes: while Qt still behaves so, the events come from an unnamed text.
@@ -76,7 +76,7 @@ inline constexpr int kMessageBoxSoftWidth = 500;
 //     window:deactivate read from the window's state as it sends it: an activation comes as a
 //     deactivation, and Orca's Find, run on it after its dialog closes, searches no window. The
 //     sheet's update handler drops the window's own activation change (isWindowActivation,
-//     window/accessibles.cpp); the focus window's change already tells it. Seen in 6.4.2.
+//     window/access/accessibles.cpp); the focus window's change already tells it. Seen in 6.4.2.
 //     No canary in the process, as for 9. After an upgrade, take isWindowActivation out and run
 //     the Orca check (tests/a11y/orca_check), whose Find stops with an error while Qt still
 //     sends it.

@@ -1,6 +1,4 @@
-// The zoom: the whole sheet scaled, every control's place, size and font, the captions, the
-// value texts on their captions' lines, and the style's frames, indicators and arrows
-// (zoomstyle.h).
+// Where the value boxes set their texts, at every zoom.
 #pragma once
 
 #include <QtGlobal>
@@ -8,9 +6,7 @@
 #include <vector>
 
 class QAbstractSpinBox;
-class QFont;
 class QLineEdit;
-struct Form;
 
 // A value box shows its text where its caption's text stands: aligned to the top of the box and
 // moved so that both share a baseline (the Jdp boxes share their row's attribute caption's). The
@@ -29,11 +25,3 @@ struct ValueLines {
 
 // Sets the line's text on its baseline, for the box's present font, frame and place at `zoom`.
 void PlaceText(const ValueLine& line, qreal zoom);
-
-// Scales the whole sheet to `percent` of its drawn size: every control's place and size, every
-// font's pixel size, the captions and the content's own size. 100 puts everything back exactly
-// where BuildForm put it.
-void ZoomForm(Form& form, int percent);
-
-// `font` at `percent` of its size, as the zoom scales the sheet's fonts.
-QFont ZoomedFont(const QFont& font, int percent);

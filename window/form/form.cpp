@@ -7,7 +7,7 @@
 #include "spinedit.h"
 #include "startupmarks.h"
 #include "utf8.h"
-#include "zoom.h"
+#include "valuelines.h"
 
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
