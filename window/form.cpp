@@ -68,7 +68,9 @@ public:
         looks_.apply(e, look);
         if (line)
             onLine(e, nullptr, *line);
-        e->setText(qs(text));
+        // A new box is empty already: most of the skills' boxes are until the computation.
+        if (!text.empty())
+            e->setText(qs(text));
         return e;
     }
 
