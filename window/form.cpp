@@ -68,9 +68,7 @@ public:
         looks_.apply(e, look);
         if (line)
             onLine(e, nullptr, *line);
-        // A new box is empty already: most of the skills' boxes are until the computation.
-        if (!text.empty())
-            e->setText(qs(text));
+        e->setText(qs(text));
         return e;
     }
 
