@@ -10,7 +10,8 @@
 // tool runs (without a bus, Qt tries to launch one at every start, which takes as long as the
 // rest). Run it pinned, as `taskset -c 0,1 bench_window_startup [runs]`: the X server and the bus
 // inherit the pinning. With --profile FILE, the sheet's runs are recorded by `perf record` into
-// FILE and nothing is timed.
+// FILE and nothing is timed. With --against DIR (another build's bench/window), that build's
+// sheet and phases probes run in the same turns: a change measured against the code before it.
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -204,15 +205,57 @@ T median(std::vector<T> v)
     return v[v.size() / 2];
 }
 
+// One sheet's phases, each phase's length over the runs.
+struct Phases {
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> lengths;
+    std::vector<double> outside; // before main, and the exit
+
+    void add(const std::string& out, double wholeMs)
+    {
+        std::istringstream lines(out);
+        double previous = 0, at = 0;
+        std::string phase;
+        for (std::size_t p = 0; lines >> at && std::getline(lines >> std::ws, phase); ++p) {
+            if (names.size() <= p) {
+                names.push_back(phase);
+                lengths.emplace_back();
+            }
+            lengths[p].push_back(at - previous);
+            previous = at;
+        }
+        outside.push_back(wholeMs - previous);
+    }
+
+    void print() const
+    {
+        const double before = median(outside);
+        double sum = before;
+        for (const auto& l : lengths)
+            sum += median(l);
+        std::printf("  %-28s %7.2f ms  %4.1f %%\n", "before main, and the exit", before,
+            100 * before / sum);
+        for (std::size_t p = 0; p < names.size(); ++p)
+            std::printf("  %-28s %7.2f ms  %4.1f %%\n", names[p].c_str(), median(lengths[p]),
+                100 * median(lengths[p]) / sum);
+        std::printf("  %-28s %7.2f ms\n", "sum of the medians", sum);
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     int runs = 41;
     const char* profile = nullptr;
+    // Another build's bench/window directory, whose sheet and phases probes run in the same
+    // turns as this build's: a change measured against the code before it, side by side.
+    std::vector<std::string> against;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--profile") == 0 && i + 1 < argc)
             profile = argv[++i];
+        else if (std::strcmp(argv[i], "--against") == 0 && i + 1 < argc)
+            against.emplace_back(argv[++i]);
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
@@ -231,12 +274,21 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    const std::vector<std::string> probes[2] = { { BARE_PROBE }, { SHEET_PROBE } };
-    std::vector<double> mapped[2], painted[2];
-    std::vector<long> rss[2];
+    // The bare window, this build's sheet, then the other builds' sheets, in turn.
+    std::vector<std::string> probes { BARE_PROBE, SHEET_PROBE };
+    std::vector<std::string> labels { "bare one-label window", "the sheet (TFeuille)" };
+    std::vector<std::string> phaseProbes { PHASES_PROBE };
+    for (const std::string& dir : against) {
+        probes.push_back(dir + "/sheet_probe");
+        labels.emplace_back("the other build's sheet");
+        phaseProbes.push_back(dir + "/phases_probe");
+    }
+    const std::size_t n = probes.size();
+    std::vector<std::vector<double>> mapped(n), painted(n);
+    std::vector<std::vector<long>> rss(n);
     for (int i = 0; i < kWarmUp + runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
-            const Run r = runOnce(desktop, probes[p]);
+        for (std::size_t p = 0; p < n; ++p) {
+            const Run r = runOnce(desktop, { probes[p] });
             if (i >= kWarmUp) {
                 mapped[p].push_back(r.mappedMs);
                 painted[p].push_back(r.exitMs);
@@ -244,55 +296,40 @@ int main(int argc, char* argv[])
             }
         }
     }
-    const double bareMapped = median(mapped[0]), sheetMapped = median(mapped[1]);
-    const double barePainted = median(painted[0]), sheetPainted = median(painted[1]);
-    const long bareRss = median(rss[0]), sheetRss = median(rss[1]);
     std::printf("Start-up, whole process, median of %d runs each, in turn, on Xvfb\n", runs);
+    for (const std::string& dir : against)
+        std::printf("  the other build: %s\n", dir.c_str());
     std::printf("  %-24s %12s %14s %14s\n", "", "mapped", "first frame", "max RSS");
-    std::printf("  %-24s %9.1f ms %11.1f ms %10ld KiB\n", "bare one-label window", bareMapped,
-        barePainted, bareRss);
-    std::printf("  %-24s %9.1f ms %11.1f ms %10ld KiB\n", "the sheet (TFeuille)", sheetMapped,
-        sheetPainted, sheetRss);
-    const double mappedRatio = sheetMapped / bareMapped;
-    const double memoryRatio = static_cast<double>(sheetRss) / static_cast<double>(bareRss);
-    std::printf("  mapped ratio       %.2fx (goal <= 1.25x: %s)\n", mappedRatio,
-        mappedRatio <= 1.25 ? "met" : "NOT MET");
-    std::printf("  first frame ratio  %.2fx\n", sheetPainted / barePainted);
-    std::printf("  memory ratio       %.2fx (goal <= 1.30x: %s)\n", memoryRatio,
-        memoryRatio <= 1.30 ? "met" : "NOT MET");
+    for (std::size_t p = 0; p < n; ++p)
+        std::printf("  %-24s %9.1f ms %11.1f ms %10ld KiB\n", labels[p].c_str(), median(mapped[p]),
+            median(painted[p]), median(rss[p]));
+    for (std::size_t p = 1; p < n; ++p) {
+        const double mappedRatio = median(mapped[p]) / median(mapped[0]);
+        const double memoryRatio
+            = static_cast<double>(median(rss[p])) / static_cast<double>(median(rss[0]));
+        if (p > 1)
+            std::printf("  %s:\n", labels[p].c_str());
+        std::printf("  mapped ratio       %.2fx (goal <= 1.25x: %s)\n", mappedRatio,
+            mappedRatio <= 1.25 ? "met" : "NOT MET");
+        std::printf("  first frame ratio  %.2fx\n", median(painted[p]) / median(painted[0]));
+        std::printf("  memory ratio       %.2fx (goal <= 1.30x: %s)\n", memoryRatio,
+            memoryRatio <= 1.30 ? "met" : "NOT MET");
+    }
 
     // Each phase's share: the median of its length over the runs.
-    std::vector<std::string> phases;
-    std::vector<std::vector<double>> lengths;
-    std::vector<double> beforeMain;
+    std::vector<Phases> phases(phaseProbes.size());
     for (int i = 0; i < kWarmUp + runs; ++i) {
-        std::string out;
-        const Run whole = runOnce(desktop, { PHASES_PROBE }, &out);
-        if (i < kWarmUp)
-            continue;
-        std::istringstream lines(out);
-        double previous = 0, at = 0;
-        std::string phase;
-        for (std::size_t p = 0; lines >> at && std::getline(lines >> std::ws, phase); ++p) {
-            if (phases.size() <= p) {
-                phases.push_back(phase);
-                lengths.emplace_back();
-            }
-            lengths[p].push_back(at - previous);
-            previous = at;
+        for (std::size_t p = 0; p < phaseProbes.size(); ++p) {
+            std::string out;
+            const Run whole = runOnce(desktop, { phaseProbes[p] }, &out);
+            if (i >= kWarmUp)
+                phases[p].add(out, whole.exitMs);
         }
-        beforeMain.push_back(whole.exitMs - previous);
     }
-    const double outside = median(beforeMain);
-    double sum = outside;
-    for (const auto& l : lengths)
-        sum += median(l);
-    std::printf("Where the sheet's start-up goes, median of %d runs (Xvfb)\n", runs);
-    std::printf(
-        "  %-28s %7.2f ms  %4.1f %%\n", "before main, and the exit", outside, 100 * outside / sum);
-    for (std::size_t p = 0; p < phases.size(); ++p)
-        std::printf("  %-28s %7.2f ms  %4.1f %%\n", phases[p].c_str(), median(lengths[p]),
-            100 * median(lengths[p]) / sum);
-    std::printf("  %-28s %7.2f ms\n", "sum of the medians", sum);
+    for (std::size_t p = 0; p < phases.size(); ++p) {
+        std::printf("Where %s's start-up goes, median of %d runs (Xvfb)\n",
+            p == 0 ? "the sheet" : labels[p + 1].c_str(), runs);
+        phases[p].print();
+    }
     return 0;
 }
