@@ -19,7 +19,8 @@ set -euo pipefail
 run=(cmake g++ make qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n)
 # dpkg-shlibdeps computes the Depends line; CPack finds the binaries with `file`.
 package=("${run[@]}" dpkg-dev file)
-test_libs=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# libxcb1-dev: the start-up benchmark watches the X server for its probes' windows.
+test_libs=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libxcb1-dev)
 display=(xvfb xauth)
 # The screen-reader test: orca over AT-SPI on a session bus, keys from xdotool.
 screen_reader=(orca xdotool python3-pyatspi at-spi2-core dbus)
@@ -29,7 +30,9 @@ format=(clang-format)
 tidy=(clang-tidy)
 test=("${package[@]}" "${test_libs[@]}" "${display[@]}" "${screen_reader[@]}" "${package_checks[@]}"
   "${format[@]}")
-bench=("${run[@]}" "${test_libs[@]}")
+# The start-up benchmark runs its probes on a private X server and session bus; its --profile
+# records them with perf.
+bench=("${run[@]}" "${test_libs[@]}" "${display[@]}" dbus linux-perf)
 # libFuzzer and the sanitizers' runtime are in libclang-rt-14-dev.
 clang=("${run[@]}" clang libclang-rt-14-dev)
 mutate=("${run[@]}" "${test_libs[@]}" ninja-build python3)

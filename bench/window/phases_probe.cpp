@@ -1,9 +1,13 @@
 // The program's start-up as main.cpp does it, with the time at the end of each phase: the
-// window's own marks (startup_marks), then the first layout and the first painted frame. Prints
-// one line a phase, "<milliseconds since main> <phase>", and exits once the frame is done.
+// window's own marks (startup_marks), then the window mapped (on X), the first paint event and
+// the first painted frame. Prints one line a phase, "<milliseconds since main> <phase>", and
+// exits once the frame is done.
 #include "feuille.h"
 #include "startupmarks.h"
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -48,6 +52,24 @@ private:
     bool painted_ = false;
 };
 
+// The X server's word that the window is mapped (Qt watches its windows' structure).
+class MapWatch final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (!mapped_ && type == "xcb_generic_event_t"
+            && (static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f)
+                == XCB_MAP_NOTIFY) {
+            mapped_ = true;
+            record("window mapped");
+        }
+        return false;
+    }
+
+private:
+    bool mapped_ = false;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -58,6 +80,8 @@ int main(int argc, char* argv[])
     record("QApplication");
     Watch watch;
     app.installEventFilter(&watch);
+    MapWatch mapWatch;
+    app.installNativeEventFilter(&mapWatch);
     TFeuille::prepareApplication();
     TFeuille window;
     window.showCentredAndMaximised();

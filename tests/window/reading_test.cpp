@@ -61,6 +61,7 @@ class ReadingTest : public SheetTestCase {
 private slots:
     void valuesReadWhole();
     void windowIsAFrame();
+    void boxesControlTheWindow();
     void everyFocusableObjectNamed();
     void controlsInTheirGroups_data();
     void controlsInTheirGroups();
@@ -129,6 +130,27 @@ void ReadingTest::windowIsAFrame()
     QAccessibleInterface* a = accessibleOf(window_);
     QCOMPARE(a->role(), QAccessible::Window);
     QCOMPARE(a->text(QAccessible::Name), window_->windowTitle());
+}
+
+// A box whose text the window reads (a field's, a Score's, a CSB's) says it controls the window,
+// as Qt's own line edit tells what its text and Return are connected to: asked after other
+// relations, and asked again, with the window once.
+void ReadingTest::boxesControlTheWindow()
+{
+    QAccessibleInterface* window = accessibleOf(window_);
+    for (const QString& name :
+        { fieldName(static_cast<int>(Field::Total)), scoreName(0), csbName(0) }) {
+        QAccessibleInterface* box = accessibleOf(control(name));
+        box->relations(QAccessible::Label);
+        for (int ask = 0; ask < 2; ++ask) {
+            const auto controlled = box->relations(QAccessible::Controlled);
+            QCOMPARE(std::count_if(controlled.begin(), controlled.end(),
+                         [window](const auto& r) {
+                             return r.first == window && r.second == QAccessible::Controlled;
+                         }),
+                1);
+        }
+    }
 }
 
 // Over the whole accessible tree, nothing that takes the focus is without a name, and a spin box

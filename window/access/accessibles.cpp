@@ -27,8 +27,21 @@ public:
     explicit LineEditAccessible(QLineEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText)
     {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    // The objects its text and its Return control, as Qt's own line edit tells them. The
+    // signals are named when a tool first asks: every box's interface is made as the window is
+    // built, and naming them costs a parse of each signature.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        if (!controllingSignalsAdded_ && (match & QAccessible::Controlled)) {
+            controllingSignalsAdded_ = true;
+            auto* self = const_cast<LineEditAccessible*>(this);
+            self->addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+            self->addControllingSignal(QStringLiteral("returnPressed()"));
+        }
+        return QAccessibleWidget::relations(match);
     }
 
     QString text(QAccessible::Text t) const override
@@ -170,6 +183,8 @@ public:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    mutable bool controllingSignalsAdded_ = false;
 };
 
 // A spin box as Qt presents it (its value, and its text as its line edit's), but with the text of

@@ -33,12 +33,14 @@ void TFeuille::prepareApplication()
     // The toolkit's own texts (the boxes' context menus, the error box's button), and what
     // screen readers say of them, in the sheet's language, whatever the desktop's. Without
     // Debian's qt6-translations-l10n they stay in English.
-    // Loaded once per application, however often it is prepared.
+    // Loaded once per application, however often it is prepared. The catalogue is named
+    // outright: asked by locale, the translator would try the names of every variant of French
+    // the locale lists before it, and Qt has only the one.
     if (!qApp->findChild<QTranslator*>(u"qtbase_fr"_s, Qt::FindDirectChildrenOnly)) {
         auto* toolkitTexts = new QTranslator(qApp);
         toolkitTexts->setObjectName(u"qtbase_fr"_s);
-        if (toolkitTexts->load(QLocale(QLocale::French, QLocale::France), u"qtbase"_s, u"_"_s,
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (toolkitTexts->load(u"qtbase_fr"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                QString(), u".qm"_s))
             QCoreApplication::installTranslator(toolkitTexts);
         else
             delete toolkitTexts;

@@ -3,12 +3,43 @@
 #include "qt_workarounds.h"
 
 #include <QAbstractSpinBox>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLineEdit>
 #include <QStyleOption>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a value box's line needs of its font: its ascent, its whole-pixel height and how high its
+// tallest letters reach above the baseline. Some 180 boxes share a handful of fonts at each zoom,
+// and the ink's height is a shaping of a whole text: each font is measured once, as the font
+// database matches a font once (the metrics of one font stay the same in a process).
+struct LineMetrics {
+    qreal ascent;
+    int height;
+    qreal inkAbove;
+};
+
+const LineMetrics& lineMetricsOf(const QFont& font)
+{
+    static QHash<QFont, LineMetrics> known;
+    auto it = known.constFind(font);
+    if (it == known.cend()) {
+        // The accents of the caste's and the rank's texts, the tallest letters the boxes show.
+        static const QString kTallest = u"SamouraïInférieur(Ninja?)D10"_s;
+        const QFontMetricsF metrics(font);
+        it = known.insert(font,
+            { metrics.ascent(), QFontMetrics(font).height(),
+                -metrics.tightBoundingRect(kTallest).top() });
+    }
+    return *it;
+}
+
+} // namespace
 
 void PlaceText(const ValueLine& line, qreal zoom)
 {
@@ -38,17 +69,14 @@ void PlaceText(const ValueLine& line, qreal zoom)
     // two pixels on either side (qt_workarounds.h, 5).
     constexpr int kLineEditTop = qt_workarounds::kLineEditTextTop;
     constexpr int kLineEditSide = qt_workarounds::kLineEditTextSide;
-    const QFontMetricsF metrics(line.edit->font());
+    const LineMetrics& metrics = lineMetricsOf(line.edit->font());
     const int lineTop = contents.top() + kLineEditTop;
-    int shift = qRound(line.baseline * zoom - (lineTop + metrics.ascent()));
-    shift = std::min(
-        shift, contents.bottom() + 1 - QFontMetrics(line.edit->font()).height() - lineTop);
+    int shift = qRound(line.baseline * zoom - (lineTop + metrics.ascent));
+    shift = std::min(shift, contents.bottom() + 1 - metrics.height - lineTop);
     shift = std::max(shift, box.top() - lineTop);
     // Nor may the letters rise into the frame: a face whose ascent leaves less room above its
     // tallest letters than the sheet's faces (the accents of the caste's and the rank's texts) sets
     // its line lower.
-    static const QString kTallest = u"SamouraïInférieur(Ninja?)D10"_s;
-    const qreal inkAbove = -metrics.tightBoundingRect(kTallest).top();
-    shift = std::max(shift, qCeil(contents.top() - lineTop - metrics.ascent() + inkAbove));
+    shift = std::max(shift, qCeil(contents.top() - lineTop - metrics.ascent + metrics.inkAbove));
     line.edit->setTextMargins(static_cast<int>(zoom) - kLineEditSide, shift, -kLineEditSide, 0);
 }

@@ -23,18 +23,19 @@ using namespace Qt::StringLiterals;
 QFont FontOfHeight(QFont font, int height)
 {
     // The height per em is the face's own, the same at every size, weight and slant of the
-    // metric-compatible faces the sheet uses: it is measured once per list of families, on a
-    // plain copy. (Each font measured costs a font-database match, a large part of the start-up.)
+    // metric-compatible faces the sheet uses: it is measured once per list of families. Each
+    // font measured costs a font-database match, a large part of the start-up, so it is measured
+    // on the font asked for at the size the sheet's own faces give it: the match it makes is the
+    // one the font itself then uses.
     static QHash<QStringList, qreal> heightPerEm;
     auto known = heightPerEm.constFind(font.families());
     if (known == heightPerEm.cend()) {
-        QFont plain;
-        plain.setFamilies(font.families());
-        plain.setHintingPreference(font.hintingPreference());
-        plain.setPixelSize(height);
-        const QFontMetricsF metrics(plain);
-        known
-            = heightPerEm.insert(font.families(), (metrics.ascent() + metrics.descent()) / height);
+        constexpr qreal kSheetFacesHeightPerEm = 1.117; // Liberation Sans's, Serif's 1.107
+        QFont measured = font;
+        measured.setPixelSize(std::max(1, qRound(height / kSheetFacesHeightPerEm)));
+        const QFontMetricsF metrics(measured);
+        known = heightPerEm.insert(
+            font.families(), (metrics.ascent() + metrics.descent()) / measured.pixelSize());
     }
     if (*known > 0)
         font.setPixelSize(std::max(1, qRound(height / *known)));
