@@ -106,6 +106,8 @@ private slots:
     void keyboardOnly();
     void geometry_data();
     void geometry();
+    void captionPlaces_data();
+    void captionPlaces();
     void closeWhileTyping();
     void zoomKeys_data();
     void zoomKeys();
@@ -635,6 +637,54 @@ void WindowTest::geometry()
     QWidget* content = control(u"Contenu"_s);
     QVERIFY(content->isAncestorOf(w));
     QCOMPARE(QRect(w->mapTo(content, QPoint(0, 0)), w->size()), at);
+}
+
+void WindowTest::captionPlaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("Caste de naissance") << u"Caste de naissance"_s << QPoint(240, 8);
+    QTest::newRow("STATUT") << u"STATUT"_s << QPoint(472, 80);
+    QTest::newRow("Attributs") << u"Attributs"_s << QPoint(16, 112);
+    QTest::newRow("Jdp") << u"Jdp"_s << QPoint(176, 112);
+    QTest::newRow("TOTAL") << u"TOTAL"_s << QPoint(56, 272);
+    QTest::newRow("Bugeï") << u"Bugeï"_s << QPoint(0, 288);
+    QTest::newRow("Bugeï's first Score") << u"Score"_s << QPoint(104, 296);
+    QTest::newRow("Bugeï's fourth CSB") << u"CSB"_s << QPoint(704, 288);
+    QTest::newRow("Compétences Ninja") << u"Compétences Ninja"_s << QPoint(552, 72);
+    QTest::newRow("Arts Ninja") << u"Arts Ninja"_s << QPoint(584, 176);
+    QTest::newRow("Arts Fins") << u"Arts Fins"_s << QPoint(0, 456);
+    QTest::newRow("Arts Pratiques") << u"Arts Pratiques"_s << QPoint(560, 432);
+    QTest::newRow("Arts Pratiques' Score") << u"Score"_s << QPoint(664, 432);
+    QTest::newRow("Langues") << u"Langues"_s << QPoint(0, 608);
+    QTest::newRow("Ecoles de magie") << u"Ecoles de magie"_s << QPoint(176, 608);
+    QTest::newRow("Yogas") << u"Yogas"_s << QPoint(368, 608);
+    QTest::newRow("Yogas' CSB") << u"CSB"_s << QPoint(504, 608);
+    QTest::newRow("date line") << u"Mars 1997"_s << QPoint(240, 704);
+    QTest::newRow("legend") << u"Légende :"_s << QPoint(536, 696);
+    QTest::newRow("legend, bonus") << u"+ Compétences à bonus"_s << QPoint(536, 712);
+    QTest::newRow("legend, acquired") << u"* Compétences acquises au départ"_s << QPoint(536, 728);
+}
+
+// A caption stands where the sheet paints it: its text's box starts there, in pixels of the
+// content at 100 % (several captions say "Score" and "CSB": one of them there).
+void WindowTest::captionPlaces()
+{
+    QFETCH(QString, text);
+    QFETCH(QPoint, at);
+    QStringList same;
+    for (const PaintedCaption& c : PaintedCaptions(control(u"Contenu"_s))) {
+        if (c.text != text)
+            continue;
+        if (c.box.topLeft() == at)
+            return;
+        same << u"(%1, %2)"_s.arg(c.box.left()).arg(c.box.top());
+    }
+    QFAIL(qPrintable(
+        u"\"%1\" is not at (%2, %3) but at %4 (the places: window/form/layout.cpp)"_s.arg(text)
+            .arg(at.x())
+            .arg(at.y())
+            .arg(same.isEmpty() ? u"no place"_s : same.join(u", "_s))));
 }
 
 // Closing the window while a spin box holds the focus and an unfinished text: the box's
