@@ -20,24 +20,27 @@ namespace feuille::testing {
 template <typename E>
 std::vector<E> EveryValue();
 
+// The keys of a table's rows, in its order.
+template <typename Row, std::size_t N, typename E>
+std::vector<E> KeysOf(const std::array<Row, N>& rows, E Row::*key)
+{
+    std::vector<E> all;
+    all.reserve(N);
+    for (const Row& row : rows)
+        all.push_back(row.*key);
+    return all;
+}
+
 template <>
 inline std::vector<Profession> EveryValue()
 {
-    std::vector<Profession> all;
-    all.reserve(kProfessions.size());
-    for (const ProfessionInfo& p : kProfessions)
-        all.push_back(p.profession);
-    return all;
+    return KeysOf(kProfessions, &ProfessionInfo::profession);
 }
 
 template <>
 inline std::vector<Caste> EveryValue()
 {
-    std::vector<Caste> all;
-    all.reserve(kCastes.size());
-    for (const CasteInfo& c : kCastes)
-        all.push_back(c.caste);
-    return all;
+    return KeysOf(kCastes, &CasteInfo::caste);
 }
 
 template <>

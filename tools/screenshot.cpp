@@ -2,14 +2,11 @@
 // `make screenshot`): starts TFeuille, makes a Bushi of caste Samouraï through its controls,
 // grabs its screen area once it is shown and painted. An optional second argument zooms the
 // sheet to that percent first, with the zoom-in key as a user would.
-#include "feuille.h"
+#include "sheet_hand.h"
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,40 +24,17 @@ int main(int argc, char* argv[])
             stderr, "usage: feuille_screenshot OUTPUT.png [ZOOM PERCENT: 100, 125, ... 300]\n");
         return 2;
     }
-    // A draw of 12 ("Samouraï", rank "Moyen") and an age of 18, every time.
     TFeuille window(std::make_unique<feuille::FixedDraw>(12, 18));
     window.showCentredAndMaximised();
-    auto control
-        = [&](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); };
-    auto type = [&](const char* spin, const char* text) {
-        auto* box = static_cast<QAbstractSpinBox*>(control(spin));
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(text));
-    };
-    static_cast<QAbstractButton*>(control("Button3"))->click();
-    type("SpinEdit7", "10");
-    static_cast<QAbstractButton*>(control("RadioButton1"))->click();
-    const std::pair<const char*, const char*> attributes[]
-        = { { "SpinEdit6", "20" }, { "SpinEdit5", "18" }, { "SpinEdit4", "17" },
-              { "SpinEdit3", "15" }, { "SpinEdit2", "16" }, { "SpinEdit1", "19" } };
-    for (const auto& [spin, value] : attributes)
-        type(spin, value);
-    static_cast<QAbstractButton*>(control("Button1"))->click();
-    control("Button1")->setFocus();
-    // Zoomed with Ctrl and the wheel over the sheet's top-left corner, which stays in view (a
-    // simulated key carries no scan code for the X keyboard map to match a shortcut with).
-    QWidget* viewport = control("Contenu")->parentWidget();
+    const SheetHand hand(window);
+    hand.makeBushi();
+    hand.control("Button1")->setFocus();
     for (std::size_t step = 0; step < TFeuille::kZoomSteps.size() && window.zoomPercent() < zoom;
-         ++step) {
-        QWheelEvent turn(QPointF(0, 0), viewport->mapToGlobal(QPointF(0, 0)), {}, { 0, 120 },
-            Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&turn);
-        qApp->notify(viewport, &turn);
-    }
+         ++step)
+        hand.zoomIn();
     // Without a window manager nothing maximises the window: it is given the zoomed sheet's size.
     if (zoom != 100)
-        window.resize((control("Contenu")->size() + QSize(24, 24))
+        window.resize((hand.control("Contenu")->size() + QSize(24, 24))
                           .boundedTo(window.screen()->availableGeometry().size()));
     if (window.zoomPercent() != zoom) {
         std::fprintf(stderr, "the sheet zoomed to %d %%, not %d %%\n", window.zoomPercent(), zoom);

@@ -3,7 +3,7 @@
 // name and description, place in the window, shown or not, parent) at start, after a Bushi's
 // computation, after a Ninja's and a change since, and at every zoom step; the text copy at the
 // first three; a picture of the sheet's content at every zoom step.
-#include "feuille.h"
+#include "sheet_hand.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextStream>
-#include <QWheelEvent>
 
 #include <cstdio>
 
@@ -62,49 +61,28 @@ int main(int argc, char* argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    auto control
-        = [&](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); };
-    auto type = [&](const char* spin, const char* text) {
-        auto* box = static_cast<QAbstractSpinBox*>(control(spin));
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(text));
-    };
+    const SheetHand hand(window);
     auto copy = [&] {
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         return QApplication::clipboard()->text();
     };
     save(dir + QStringLiteral("/controls-start.txt"), describe(&window));
     save(dir + QStringLiteral("/copy-start.txt"), copy());
-    static_cast<QAbstractButton*>(control("Button3"))->click();
-    type("SpinEdit7", "10");
-    static_cast<QAbstractButton*>(control("RadioButton1"))->click();
-    const std::pair<const char*, const char*> attributes[]
-        = { { "SpinEdit6", "20" }, { "SpinEdit5", "18" }, { "SpinEdit4", "17" },
-              { "SpinEdit3", "15" }, { "SpinEdit2", "16" }, { "SpinEdit1", "19" } };
-    for (const auto& [spin, value] : attributes)
-        type(spin, value);
-    static_cast<QAbstractButton*>(control("Button1"))->click();
+    hand.makeBushi();
     save(dir + QStringLiteral("/controls-bushi.txt"), describe(&window));
     save(dir + QStringLiteral("/copy-bushi.txt"), copy());
-    static_cast<QAbstractButton*>(control("RadioButton6"))->click();
-    type("SpinEdit5", "25");
-    static_cast<QAbstractButton*>(control("Button1"))->click();
-    type("SpinEdit4", "3");
+    hand.click("RadioButton6");
+    hand.type("SpinEdit5", "25");
+    hand.click("Button1");
+    hand.type("SpinEdit4", "3");
     save(dir + QStringLiteral("/controls-ninja.txt"), describe(&window));
     save(dir + QStringLiteral("/copy-ninja.txt"), copy());
-    QWidget* viewport = control("Contenu")->parentWidget();
-    for (int step = 0;; ++step) {
-        control("Contenu")->grab().save(
+    for (std::size_t step = 0; step < TFeuille::kZoomSteps.size(); ++step) {
+        hand.control("Contenu")->grab().save(
             dir + QStringLiteral("/zoom-%1.png").arg(window.zoomPercent()));
         save(dir + QStringLiteral("/controls-zoom-%1.txt").arg(window.zoomPercent()),
             describe(&window));
-        if (window.zoomPercent() == 300 || step > 10)
-            break;
-        QWheelEvent turn(QPointF(0, 0), viewport->mapToGlobal(QPointF(0, 0)), {}, { 0, 120 },
-            Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&turn);
-        qApp->notify(viewport, &turn);
+        hand.zoomIn();
     }
     return 0;
 }

@@ -36,10 +36,11 @@ QString ActionSpeech::after(const feuille::CharacterSheet& sheet, Said said)
     } else if (said == Said::Pool
         || (said == Said::PoolIfChanged && sheet.field(Field::PointPool) != pool_)) {
         spoken << fieldSaid(sheet, Field::PointPool) + u'.';
-    } else if (said == Said::PointsLeftIfChanged && PointsLeftText(sheet) != pointsLeft_) {
+    } else if (said == Said::PointsLeftIfChanged) {
         // Screen readers read a box's description when it takes the focus, not (Orca, from Qt)
         // when it changes under the focus: the new count is said as well.
-        spoken << PointsLeftText(sheet) + u'.';
+        if (const QString left = PointsLeftText(sheet); left != pointsLeft_)
+            spoken << left + u'.';
     }
     return spoken.join(u' ');
 }

@@ -273,33 +273,39 @@ constexpr int kFineArtsGap = 0; // the fine arts' header takes the row after the
 constexpr int kPracticalArtsGap = 16;
 
 struct SheetHeights {
-    int martialArts, ninjaSkills, ninjaArts, fineArts, practicalArts, lowerGroups; // headers
+    std::array<int, feuille::kSkillGroupCount> header; // each group's, by SkillGroup
     int footer; // the top of the footer's pictures
+
+    constexpr int& of(SkillGroup g) { return header[static_cast<std::size_t>(g)]; }
+    constexpr int of(SkillGroup g) const { return header[static_cast<std::size_t>(g)]; }
 };
 
 constexpr SheetHeights sheetHeights()
 {
+    using G = SkillGroup;
     SheetHeights h {};
-    h.martialArts = kMartialArtsHeaderY;
-    h.fineArts
-        = endOf(SkillGroup::Bugei, h.martialArts + kMartialArtsColumnsDrop, 1, 3) + kFineArtsGap;
-    h.lowerGroups = endOf(SkillGroup::FineArts, h.fineArts + kLineHeight) + kGroupGap;
-    const int leftEnd = std::max({ endOf(SkillGroup::Languages, h.lowerGroups + kLineHeight),
-        endOf(SkillGroup::MagicSchool, h.lowerGroups + kLineHeight),
-        endOf(SkillGroup::Yoga, h.lowerGroups + kLineHeight) });
-    h.ninjaSkills = kNinjaSkillsHeaderY;
-    h.ninjaArts = endOf(SkillGroup::NinjaSkills, h.ninjaSkills + kLineHeight) + kGroupGap;
-    h.practicalArts
-        = endOf(SkillGroup::Bugei, h.martialArts + kLineHeight, 4, 4) + kPracticalArtsGap;
-    h.footer = std::max(leftEnd, endOf(SkillGroup::PracticalArts, h.practicalArts + kLineHeight));
+    h.of(G::Bugei) = kMartialArtsHeaderY;
+    h.of(G::FineArts)
+        = endOf(G::Bugei, h.of(G::Bugei) + kMartialArtsColumnsDrop, 1, 3) + kFineArtsGap;
+    const int lower = endOf(G::FineArts, h.of(G::FineArts) + kLineHeight) + kGroupGap;
+    int leftEnd = 0;
+    for (const G g : { G::Languages, G::MagicSchool, G::Yoga }) {
+        h.of(g) = lower;
+        leftEnd = std::max(leftEnd, endOf(g, lower + kLineHeight));
+    }
+    h.of(G::NinjaSkills) = kNinjaSkillsHeaderY;
+    h.of(G::NinjaArts) = endOf(G::NinjaSkills, h.of(G::NinjaSkills) + kLineHeight) + kGroupGap;
+    h.of(G::PracticalArts)
+        = endOf(G::Bugei, h.of(G::Bugei) + kLineHeight, 4, 4) + kPracticalArtsGap;
+    h.footer = std::max(leftEnd, endOf(G::PracticalArts, h.of(G::PracticalArts) + kLineHeight));
     return h;
 }
 constexpr SheetHeights kHeights = sheetHeights();
 
 // The Ninja arts end above the martial arts' fourth column, whose headers stand on the martial
 // arts' header line.
-static_assert(
-    endOf(SkillGroup::NinjaArts, kHeights.ninjaArts + kLineHeight) <= kHeights.martialArts,
+static_assert(endOf(SkillGroup::NinjaArts, kHeights.of(SkillGroup::NinjaArts) + kLineHeight)
+        <= kHeights.of(SkillGroup::Bugei),
     "the Ninja lines run into the martial arts' fourth column (kNinjaSkillsHeaderY, kGroupGap)");
 
 // A skill column: its group's header (on its first column only) and first row from the heights
@@ -307,29 +313,7 @@ static_assert(
 constexpr SkillColumn skillColumn(SkillGroup g, int column, std::optional<int> headerX,
     int captionX, int scoreX, int csbX, int markerX, Look look)
 {
-    int header = 0;
-    switch (g) {
-    case SkillGroup::Bugei:
-        header = kHeights.martialArts;
-        break;
-    case SkillGroup::NinjaSkills:
-        header = kHeights.ninjaSkills;
-        break;
-    case SkillGroup::NinjaArts:
-        header = kHeights.ninjaArts;
-        break;
-    case SkillGroup::FineArts:
-        header = kHeights.fineArts;
-        break;
-    case SkillGroup::PracticalArts:
-        header = kHeights.practicalArts;
-        break;
-    case SkillGroup::Languages:
-    case SkillGroup::MagicSchool:
-    case SkillGroup::Yoga:
-        header = kHeights.lowerGroups;
-        break;
-    }
+    const int header = kHeights.of(g);
     const bool dropped = g == SkillGroup::Bugei && column <= 3;
     const int firstRowY = header + (dropped ? kMartialArtsColumnsDrop : kLineHeight);
     return { g, column, headerX ? std::optional(QPoint(*headerX, header)) : std::nullopt, captionX,
