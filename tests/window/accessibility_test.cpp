@@ -252,6 +252,9 @@ void AccessibilityTest::announcements_data()
     QTest::newRow("the karma points: the pool")
         << 12 << QStringList { u"click RadioButton1"_s, u"set SpinEdit7 12"_s }
         << u"Nombre de points à répartir : 107."_s;
+    QTest::newRow("an attribute: the points left")
+        << 12 << QStringList { u"click RadioButton1"_s, u"set SpinEdit6 20"_s }
+        << u"Points restants : 75."_s;
     QTest::newRow("compute with points left")
         << 12 << QStringList { u"click Button3"_s, u"click RadioButton1"_s, u"click Button1"_s }
         << u"Compétences calculées. Vous n'avez pas réparti tous vos points !!!"_s;
