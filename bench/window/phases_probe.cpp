@@ -3,6 +3,7 @@
 // the first painted frame. Prints one line a phase, "<milliseconds since main> <phase>", and
 // exits once the frame is done.
 #include "feuille.h"
+#include "looks.h"
 #include "startupmarks.h"
 
 #include <xcb/xcb.h>
@@ -76,6 +77,7 @@ int main(int argc, char* argv[])
 {
     gSinceMain.start();
     startup_marks::Install(record);
+    const FontsPreload fonts;
     QApplication app(argc, argv);
     record("QApplication");
     Watch watch;

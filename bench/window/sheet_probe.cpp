@@ -1,9 +1,11 @@
 // The program's start-up, as main.cpp does it, ending at the first painted frame.
 #include "feuille.h"
+#include "looks.h"
 #include "first_paint.h"
 
 int main(int argc, char* argv[])
 {
+    const FontsPreload fonts;
     QApplication app(argc, argv);
     ExitAtFirstPaint probe;
     app.installEventFilter(&probe);

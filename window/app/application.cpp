@@ -46,6 +46,7 @@ void TFeuille::prepareApplication()
             delete toolkitTexts;
     }
     startup_marks::Mark("translator");
+    FontsPreload::Await();
     // Without a single font the sheet is rows of empty boxes: the reason goes where the one who
     // started the program can see it.
     if (!FontsAvailable())

@@ -1,6 +1,7 @@
 // Feuille: starts the one window and runs until it is closed. It takes no option of its own;
 // the toolkit takes its standard ones (-platform, -style, -reverse, ...), and --help says so.
 #include "feuille.h"
+#include "looks.h"
 
 #include <QApplication>
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
             std::fputs(kUsage, stdout);
             return 0;
         }
+    const FontsPreload fonts;
     QApplication app(argc, argv);
     TFeuille::prepareApplication();
     TFeuille window;

@@ -13,6 +13,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +121,38 @@ bool FontsAvailable()
     const bool any = fonts && fonts->nfont > 0;
     FcConfigDestroy(system);
     return any;
+}
+
+namespace {
+
+// The preload running, made and awaited on the main thread only.
+std::thread* gFontsPreload = nullptr;
+
+} // namespace
+
+FontsPreload::FontsPreload()
+{
+    // fontconfig keeps the configuration the first caller loads, whichever thread that is; a
+    // second caller meanwhile loads one of its own and drops it, so an early font costs time,
+    // never a wrong font.
+    try {
+        gFontsPreload = new std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the fonts load where they are first asked for.
+    }
+}
+
+FontsPreload::~FontsPreload()
+{
+    Await();
+    delete gFontsPreload;
+    gFontsPreload = nullptr;
+}
+
+void FontsPreload::Await()
+{
+    if (gFontsPreload && gFontsPreload->joinable())
+        gFontsPreload->join();
 }
 
 QStyle* SheetStyle()

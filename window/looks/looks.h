@@ -71,3 +71,17 @@ QFont SystemFont();
 
 // False when the system has no font at all: the sheet can show no text.
 bool FontsAvailable();
+
+// Reads the system's font configuration and font list (fontconfig's, some milliseconds) on a
+// thread of its own while the application connects to the display, instead of at the first font
+// the toolkit asks for. Made before the application; `Await` waits for it, before the first font
+// is used, and is nothing when no preload runs.
+class FontsPreload {
+public:
+    FontsPreload();
+    ~FontsPreload();
+    FontsPreload(const FontsPreload&) = delete;
+    FontsPreload& operator=(const FontsPreload&) = delete;
+
+    static void Await();
+};
