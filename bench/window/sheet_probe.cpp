@@ -1,7 +1,7 @@
 // The program's start-up, as main.cpp does it, ending at the first painted frame.
 #include "feuille.h"
-#include "looks.h"
 #include "first_paint.h"
+#include "looks.h"
 
 int main(int argc, char* argv[])
 {
