@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -123,12 +122,7 @@ bool FontsAvailable()
     return any;
 }
 
-namespace {
-
-// The preload running, made and awaited on the main thread only.
-std::thread* gFontsPreload = nullptr;
-
-} // namespace
+FontsPreload* FontsPreload::running_ = nullptr;
 
 FontsPreload::FontsPreload()
 {
@@ -136,7 +130,8 @@ FontsPreload::FontsPreload()
     // second caller meanwhile loads one of its own and drops it, so an early font costs time,
     // never a wrong font.
     try {
-        gFontsPreload = new std::thread([] { FcInit(); });
+        thread_ = std::thread([] { FcInit(); });
+        running_ = this;
     } catch (const std::system_error&) {
         // No thread to spare: the fonts load where they are first asked for.
     }
@@ -145,14 +140,14 @@ FontsPreload::FontsPreload()
 FontsPreload::~FontsPreload()
 {
     Await();
-    delete gFontsPreload;
-    gFontsPreload = nullptr;
+    if (running_ == this)
+        running_ = nullptr;
 }
 
 void FontsPreload::Await()
 {
-    if (gFontsPreload && gFontsPreload->joinable())
-        gFontsPreload->join();
+    if (running_ && running_->thread_.joinable())
+        running_->thread_.join();
 }
 
 QStyle* SheetStyle()

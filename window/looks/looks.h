@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include <array>
+#include <thread>
 
 class QStyle;
 class QWidget;
@@ -75,7 +76,7 @@ bool FontsAvailable();
 // Reads the system's font configuration and font list (fontconfig's, some milliseconds) on a
 // thread of its own while the application connects to the display, instead of at the first font
 // the toolkit asks for. Made before the application; `Await` waits for it, before the first font
-// is used, and is nothing when no preload runs.
+// is used, and is nothing when no preload runs. Made, awaited and ended on the main thread.
 class FontsPreload {
 public:
     FontsPreload();
@@ -84,4 +85,8 @@ public:
     FontsPreload& operator=(const FontsPreload&) = delete;
 
     static void Await();
+
+private:
+    static FontsPreload* running_;
+    std::thread thread_;
 };
