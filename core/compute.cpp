@@ -195,7 +195,10 @@ namespace {
 
 std::string NotAnIntegerSentence(std::string_view text)
 {
-    return "'" + std::string(text) + "' n'est pas une valeur entière correcte.";
+    // Appended piece by piece: g++ 12 optimised warns falsely (-Wrestrict) on "'" + string.
+    std::string sentence = "'";
+    sentence.append(text).append("' n'est pas une valeur entière correcte.");
+    return sentence;
 }
 
 std::string OverSpentSentence(std::int64_t spread, std::int64_t pool)

@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
@@ -269,6 +270,10 @@ void DesktopsTest::toolkitTextsInFrench()
     QCOMPARE(items,
         QStringList({ u"Annuler"_s, u"Rétablir"_s, u"Couper"_s, u"Copier"_s, u"Coller"_s,
             u"Supprimer"_s, u"Tout sélectionner"_s }));
+    // The menu is the desktop's, in the desktop's font, not in the sheet's, once polished as
+    // showing it polishes it.
+    menu->ensurePolished();
+    QCOMPARE(menu->font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     QCOMPARE(
         QCoreApplication::translate("QAbstractSpinBox", "&Step up").remove(u'&'), u"Augmenter"_s);
     // As screen readers name a spin box's action.

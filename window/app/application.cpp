@@ -53,6 +53,13 @@ void TFeuille::prepareApplication()
         std::fputs("feuille : aucune police de caractères n'est installée, la feuille ne peut "
                    "afficher aucun texte (paquet Debian fonts-liberation).\n",
             stderr);
+    // Every line edit lays its first, empty text out in the application's font before it takes
+    // its own. The application's font is the sheet's, so that layout finds a face already
+    // loaded instead of loading the desktop's only for it; the context menus, the one thing the
+    // application's font shows, keep the desktop's.
+    const QFont menus = QApplication::font("QMenu");
+    QGuiApplication::setFont(SystemFont());
+    QApplication::setFont(menus, "QMenu");
     startup_marks::Mark("fonts check");
 }
 
