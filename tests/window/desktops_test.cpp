@@ -117,6 +117,8 @@ void DesktopsTest::cleanup()
 {
     QApplication::setStyle(QStyleFactory::create(lightStyle_));
     QApplication::setPalette(lightPalette_);
+    // A style change resets the toolkit's fonts per class; prepared again as the program starts.
+    TFeuille::prepareApplication();
 }
 
 QImage DesktopsTest::computedSheet()

@@ -6,6 +6,7 @@
 #include "startupmarks.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
@@ -56,8 +57,11 @@ void TFeuille::prepareApplication()
     // Every line edit lays its first, empty text out in the application's font before it takes
     // its own. The application's font is the sheet's, so that layout finds a face already
     // loaded instead of loading the desktop's only for it; the context menus, the one thing the
-    // application's font shows, keep the desktop's.
-    const QFont menus = QApplication::font("QMenu");
+    // application's font shows, keep the desktop's: its menu font where it has one, else its
+    // own (also when a style change has since dropped the menu font, preparing again).
+    QFont menus = QApplication::font("QMenu");
+    if (menus == QGuiApplication::font())
+        menus = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QGuiApplication::setFont(SystemFont());
     QApplication::setFont(menus, "QMenu");
     startup_marks::Mark("fonts check");
