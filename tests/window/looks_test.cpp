@@ -384,8 +384,13 @@ void LooksTest::fontHeights()
         font = window_->font();
     else
         font = window_->findChild<QWidget*>(text)->font();
-    // The face drawn for, after those made with its metrics, which the system gives first.
-    QCOMPARE(font.families().last(), family);
+    // The face drawn for, or those made with its metrics, which the system gives first.
+    const QStringList metricFaces = family == u"Arial"_s
+        ? QStringList { u"Liberation Sans"_s, u"Arimo"_s, u"Arial"_s }
+        : QStringList { u"Liberation Serif"_s, u"Tinos"_s, u"Times New Roman"_s };
+    QVERIFY(!font.families().isEmpty());
+    for (const QString& asked : font.families())
+        QVERIFY2(metricFaces.contains(asked), qPrintable(asked));
     QCOMPARE(font.bold(), bold);
     auto heightAt = [&](int pixels) {
         QFont f = font;

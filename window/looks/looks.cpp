@@ -3,6 +3,7 @@
 #include "table.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -68,6 +69,26 @@ const Design& serifDesign()
     return d;
 }
 
+// The design's faces a font asks for: the first the system has, alone, or all of them when it
+// has none (its font configuration then gives another face). That face is the one a font asking
+// for all of them takes; asked for alone, it makes its list of faces to fall back on for letters
+// it lacks only when one is missing, instead of at its first use, a large part of the start-up.
+// Found once per design in the system's list of families, as fonts find them: asking whether it
+// has each face would resolve each name as an alias through the font configuration, as costly.
+QStringList facesOf(const Design& design)
+{
+    static QHash<const Design*, QStringList> asked;
+    auto known = asked.constFind(&design);
+    if (known == asked.cend()) {
+        const QStringList installed = QFontDatabase::families();
+        const auto face = std::find_if(design.faces.cbegin(), design.faces.cend(),
+            [&](const QString& f) { return installed.contains(f); });
+        known = asked.insert(
+            &design, face == design.faces.cend() ? design.faces : QStringList { *face });
+    }
+    return *known;
+}
+
 // A face the system gives in place of the design's, wider, is narrowed until each kind of letter
 // is no wider than in the design, so that the texts keep the places drawn for them; one as wide
 // or narrower is left as it is.
@@ -99,7 +120,7 @@ QFont fitted(QFont font, const Design& design)
 QFont SystemFont()
 {
     QFont f;
-    f.setFamilies(sansDesign().faces);
+    f.setFamilies(facesOf(sansDesign()));
     // Unhinted outlines are quicker to rasterise, which shows at start-up with some 60 glyphs
     // in each of six faces; at these sizes antialiasing keeps them crisp enough.
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -251,7 +272,7 @@ Looks::Looks(QWidget* content)
 {
     const QFont system = SystemFont();
     QFont times;
-    times.setFamilies(serifDesign().faces);
+    times.setFamilies(facesOf(serifDesign()));
     times.setHintingPreference(system.hintingPreference());
     for (int i = 0; i < kLookCount; ++i) {
         const LookInfo& info = kLooks[i];
