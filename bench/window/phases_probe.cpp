@@ -77,6 +77,7 @@ int main(int argc, char* argv[])
 {
     gSinceMain.start();
     startup_marks::Install(record);
+    TFeuille::prepareProcess();
     const FontsPreload fonts;
     QApplication app(argc, argv);
     record("QApplication");

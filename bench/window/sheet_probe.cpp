@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[])
 {
+    TFeuille::prepareProcess();
     const FontsPreload fonts;
     QApplication app(argc, argv);
     ExitAtFirstPaint probe;

@@ -12,9 +12,20 @@
 #include <QStyle>
 #include <QTranslator>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+
+void TFeuille::prepareProcess()
+{
+    // Only address space: pages are taken as they are first written. The setting also keeps up
+    // to as much free at the heap's top, instead of giving it back at once, and blocks of 128 KiB
+    // and more are mapped apart whatever was freed before (the allocator's threshold stays put).
+    constexpr int kHeapStep = 8 << 20;
+    mallopt(M_TOP_PAD, kHeapStep);
+}
 
 void TFeuille::prepareApplication()
 {

@@ -48,6 +48,12 @@ public:
 
     static QString programName();
 
+    // What the program sets in its process before anything else, before any thread: the heap
+    // grows in large steps. Start-up allocates some megabytes in small pieces, on the main thread
+    // and on the fonts' preload thread at once; in the default small steps, each growth asks the
+    // kernel again, and the two threads wait on each other's changes to the memory map.
+    static void prepareProcess();
+
     // What the program sets on its application before making the window: its name, its desktop
     // entry, the left-to-right direction of this French sheet, whatever Qt's -reverse option or
     // a locale asked (every painter, the error box's too, starts in that direction), and the

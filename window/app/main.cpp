@@ -29,6 +29,7 @@ int main(int argc, char* argv[])
             std::fputs(kUsage, stdout);
             return 0;
         }
+    TFeuille::prepareProcess();
     const FontsPreload fonts;
     QApplication app(argc, argv);
     TFeuille::prepareApplication();
