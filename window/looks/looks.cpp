@@ -73,20 +73,15 @@ const Design& serifDesign()
 // has none (its font configuration then gives another face). That face is the one a font asking
 // for all of them takes; asked for alone, it makes its list of faces to fall back on for letters
 // it lacks only when one is missing, instead of at its first use, a large part of the start-up.
-// Found once per design in the system's list of families, as fonts find them: asking whether it
-// has each face would resolve each name as an alias through the font configuration, as costly.
+// Found in the system's list of families, as fonts find them: asking whether it has each face
+// would resolve each name as an alias through the font configuration, as costly. Its callers
+// keep the answer.
 QStringList facesOf(const Design& design)
 {
-    static QHash<const Design*, QStringList> asked;
-    auto known = asked.constFind(&design);
-    if (known == asked.cend()) {
-        const QStringList installed = QFontDatabase::families();
-        const auto face = std::find_if(design.faces.cbegin(), design.faces.cend(),
-            [&](const QString& f) { return installed.contains(f); });
-        known = asked.insert(
-            &design, face == design.faces.cend() ? design.faces : QStringList { *face });
-    }
-    return *known;
+    const QStringList installed = QFontDatabase::families();
+    const auto face = std::find_if(design.faces.cbegin(), design.faces.cend(),
+        [&](const QString& f) { return installed.contains(f); });
+    return face == design.faces.cend() ? design.faces : QStringList { *face };
 }
 
 // A face the system gives in place of the design's, wider, is narrowed until each kind of letter
@@ -120,7 +115,8 @@ QFont fitted(QFont font, const Design& design)
 QFont SystemFont()
 {
     QFont f;
-    f.setFamilies(facesOf(sansDesign()));
+    static const QStringList faces = facesOf(sansDesign());
+    f.setFamilies(faces);
     // Unhinted outlines are quicker to rasterise, which shows at start-up with some 60 glyphs
     // in each of six faces; at these sizes antialiasing keeps them crisp enough.
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -272,7 +268,8 @@ Looks::Looks(QWidget* content)
 {
     const QFont system = SystemFont();
     QFont times;
-    times.setFamilies(facesOf(serifDesign()));
+    static const QStringList serifFaces = facesOf(serifDesign());
+    times.setFamilies(serifFaces);
     times.setHintingPreference(system.hintingPreference());
     for (int i = 0; i < kLookCount; ++i) {
         const LookInfo& info = kLooks[i];
