@@ -14,7 +14,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -147,7 +149,14 @@ FontsPreload::FontsPreload()
     // second caller meanwhile loads one of its own and drops it, so an early font costs time,
     // never a wrong font.
     try {
-        thread_ = std::thread([] { FcInit(); });
+        thread_ = std::thread([] {
+            // A thread just made starts on the core of the thread that made it, and on two cores
+            // the kernel mostly left it there: the two took turns for the whole load, which
+            // then slowed the toolkit's start as much as it saved. Woken from a sleep, however
+            // short, a thread is put on an idle core if there is one.
+            std::this_thread::sleep_for(std::chrono::nanoseconds(1));
+            FcInit();
+        });
         running_ = this;
     } catch (const std::system_error&) {
         // No thread to spare: the fonts load where they are first asked for.
