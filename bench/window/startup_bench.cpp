@@ -40,9 +40,23 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The X server and the bus this driver started; a failure ends them too, so that nothing of the
+// run outlives it.
+std::vector<pid_t> gServers;
+
+void endServers()
+{
+    for (const pid_t pid : gServers) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    gServers.clear();
+}
+
 [[noreturn]] void fail(const std::string& what)
 {
     std::fprintf(stderr, "bench_window_startup: %s\n", what.c_str());
+    endServers();
     std::exit(1);
 }
 
@@ -88,8 +102,8 @@ public:
         int xfd[2];
         if (pipe(xfd) != 0)
             fail("pipe");
-        xvfb_ = spawn({ "Xvfb", "-displayfd", std::to_string(xfd[1]), "-screen", "0",
-            "1280x1024x24", "-nolisten", "tcp" });
+        gServers.push_back(spawn({ "Xvfb", "-displayfd", std::to_string(xfd[1]), "-screen", "0",
+            "1280x1024x24", "-nolisten", "tcp" }));
         close(xfd[1]);
         const std::string display = firstLine(xfd[0]);
         if (display.empty())
@@ -99,7 +113,8 @@ public:
         int bfd[2];
         if (pipe(bfd) != 0)
             fail("pipe");
-        bus_ = spawn({ "dbus-daemon", "--session", "--nofork", "--print-address=1" }, bfd[1]);
+        gServers.push_back(
+            spawn({ "dbus-daemon", "--session", "--nofork", "--print-address=1" }, bfd[1]));
         close(bfd[1]);
         const std::string address = firstLine(bfd[0]);
         if (address.empty())
@@ -123,10 +138,7 @@ public:
     ~Desktop()
     {
         xcb_disconnect(connection_);
-        for (const pid_t pid : { bus_, xvfb_ }) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+        endServers();
     }
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -146,7 +158,6 @@ public:
     int fd() const { return xcb_get_file_descriptor(connection_); }
 
 private:
-    pid_t xvfb_ = 0, bus_ = 0;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
 };
