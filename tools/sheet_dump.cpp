@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,11 +42,22 @@ static QString describe(QWidget* window)
     return out;
 }
 
+// Every file written, or the first that could not be: a dump with a file missing would compare
+// as a change.
+static bool gWritten = true;
+
+static void check(bool written, const QString& path)
+{
+    if (!written && gWritten)
+        std::fprintf(stderr, "feuille_dump: cannot write %s\n", qPrintable(path));
+    gWritten = gWritten && written;
+}
+
 static void save(const QString& path, const QString& text)
 {
     QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(text.toUtf8());
+    const QByteArray bytes = text.toUtf8();
+    check(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush(), path);
 }
 
 int main(int argc, char* argv[])
@@ -57,6 +69,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString dir = QApplication::arguments().at(1);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "feuille_dump: cannot make %s\n", qPrintable(dir));
+        return 1;
+    }
     TFeuille window(std::make_unique<feuille::FixedDraw>(12, 18));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -78,11 +94,11 @@ int main(int argc, char* argv[])
     save(dir + QStringLiteral("/controls-ninja.txt"), describe(&window));
     save(dir + QStringLiteral("/copy-ninja.txt"), copy());
     for (std::size_t step = 0; step < TFeuille::kZoomSteps.size(); ++step) {
-        hand.control("Contenu")->grab().save(
-            dir + QStringLiteral("/zoom-%1.png").arg(window.zoomPercent()));
+        const QString picture = dir + QStringLiteral("/zoom-%1.png").arg(window.zoomPercent());
+        check(hand.control("Contenu")->grab().save(picture), picture);
         save(dir + QStringLiteral("/controls-zoom-%1.txt").arg(window.zoomPercent()),
             describe(&window));
         hand.zoomIn();
     }
-    return 0;
+    return gWritten ? 0 : 1;
 }
