@@ -42,8 +42,8 @@ static QString describe(QWidget* window)
     return out;
 }
 
-// Every file written, or the first that could not be: a dump with a file missing would compare
-// as a change.
+// Whether every file so far was written; the first that was not is named. A dump with a file
+// missing would compare as a change.
 static bool gWritten = true;
 
 static void check(bool written, const QString& path)
