@@ -108,7 +108,8 @@ namespace {
         });
     }
 
-    // The rank of a row, by its letter; every row has one (coversEveryRollOnce).
+    // The rank of a row, by its letter; every row has one (coversEveryRollOnce). Said by its
+    // name: the letter is only the table's.
     template <typename N>
     Choice<N, const RankRow*> rankOf(const Choice<N, const DrawRow*>& row)
     {
@@ -117,8 +118,7 @@ namespace {
         for (const RankRow& r : kRanks)
             if (r.letter == drawn->rankLetter)
                 rank = &r;
-        return Decided<N>(rank, InputSet {},
-            [&] { return std::string(WhyOf(row)) + ", rang " + std::string(rank->letter); });
+        return Decided<N>(rank, InputSet {}, [&] { return std::string(WhyOf(row)); });
     }
 
     // The social status bounds of a caste, none for a caste the social table leaves out.
@@ -126,9 +126,9 @@ namespace {
     Choice<N, std::optional<SocialBounds>> socialOf(Caste caste)
     {
         const std::optional<SocialBounds>& social = CasteOf(caste).social;
+        // The bounds are tenths of the group status: "× 6 caste « Samouraï » div 10".
         return Decided<N>(social, InputSet {}, [&] {
-            return (social ? "dixièmes de la " : "pas de statut social pour la ")
-                + CasteNamed(caste);
+            return social ? CasteNamed(caste) : "pas de statut social pour la " + CasteNamed(caste);
         });
     }
 
@@ -149,7 +149,8 @@ namespace {
 
         const N level = Noted(Term<N>("rang", ranked.level), [&] {
             return std::string(kFields[static_cast<int>(Field::Rank)].name) + " : "
-                + std::string(WhyOf(rank)) + " → " + std::string(ranked.text);
+                + std::string(WhyOf(rank)) + " → " + std::string(ranked.text) + ", rang "
+                + text(ranked.level);
         });
         const N honourTerm = Noted(Term<N>("honneur", drawn.honourTerm), [&] {
             return "Tirage : " + std::string(WhyOf(row)) + " → "

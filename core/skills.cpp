@@ -58,7 +58,8 @@ namespace {
         const auto score = out.score(line, Evaluate(info.formula, r));
         const auto first = Holds(info.bonus, r);
         const auto second = secondKenJutsuBonus(r);
-        out.marker(line, Either(first, second), markerText(info));
+        // The marker is the profession's: the caste only adds the second 5.
+        out.marker(line, first, markerText(info));
         out.csb(line, Div(score + Bonus(first, 5) + Bonus(second, 5), 5));
     }
 
@@ -173,7 +174,11 @@ namespace {
             out.csb(line, Div(score, 5) + Because(ninja, 1));
         } else {
             out.score(line, Chosen(ninja, kNinjaLineStart));
-            out.csb(line, Chosen(ninja, kNinjaLineStart));
+            // The CSB's working starts from the line's Score, as every other line's does.
+            out.csb(line, Noted(Chosen(ninja, kNinjaLineStart), [&] {
+                return std::string(infoOf(line).caption) + " : " + std::string(WhyOf(ninja)) + " → "
+                    + std::string(kNinjaLineStart);
+            }));
         }
     }
 

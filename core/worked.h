@@ -203,21 +203,6 @@ Truth<N> Always(std::string_view why)
     return Decided<N>(true, InputSet {}, [why] { return why; });
 }
 
-// Either of two conditions; what made it hold is each that holds, or why neither did.
-constexpr bool Either(bool a, bool b) { return a || b; }
-inline Traced<bool> Either(const Traced<bool>& a, const Traced<bool>& b)
-{
-    std::string why;
-    for (const Traced<bool>* t : { &a, &b }) {
-        if (t->value != (a.value || b.value) || t->why.empty())
-            continue;
-        if (!why.empty())
-            why += " et ";
-        why += t->why;
-    }
-    return { a.value || b.value, why, a.inputs | b.inputs };
-}
-
 // A constant that a condition earns: `value` with the condition's reason when it holds, nothing
 // (0) otherwise.
 constexpr std::int64_t Bonus(bool holds, std::int64_t value) { return holds ? value : 0; }
@@ -297,6 +282,19 @@ template <typename T>
 WorkedPick Chosen(const Traced<T>& t, std::string_view text)
 {
     return { text, t.why, t.inputs, {} };
+}
+
+// The same pick, with a line of its own before it, which `line` builds in worked mode only.
+template <typename Line>
+constexpr std::string_view Noted(std::string_view text, Line&&)
+{
+    return text;
+}
+template <typename Line>
+WorkedPick Noted(WorkedPick pick, Line&& line)
+{
+    pick.preamble.add(std::forward<Line>(line)());
+    return pick;
 }
 
 // A value read from the sheet or the draw, named in worked mode: "FORCE 20", "âge 18".
