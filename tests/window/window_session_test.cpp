@@ -12,10 +12,12 @@
 #include "caste.h"
 #include "session_random.h"
 #include "text.h"
+#include "workingtips.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -177,8 +179,10 @@ private:
         const int kind = pick(100);
         if (kind < 30)
             clickControl();
-        else if (kind < 38)
+        else if (kind < 33)
             clickAnywhere();
+        else if (kind < 38)
+            rest();
         else if (kind < 48)
             key(kKeys[pick(kKeys.size())]);
         else if (kind < 60)
@@ -357,6 +361,19 @@ private:
         const QPoint at(area.x() + pick(area.width()), area.y() + pick(area.height()));
         event(u"click the window at %1,%2"_s.arg(at.x()).arg(at.y()),
             [&] { QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, at); });
+    }
+
+    // The mouse resting over a control: the toolkit's tooltip event, as it sends it after the
+    // pointer has stayed there a while.
+    void rest()
+    {
+        QWidget* w = pickOf(clickable_);
+        scrollIntoView(w);
+        const QPoint at = w->rect().center();
+        event(u"rest the mouse over "_s + w->objectName(), [&] {
+            QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+            qApp->notify(w, &help);
+        });
     }
 
     void clickButton(QWidget* button)
@@ -593,6 +610,20 @@ private:
             if (shown(t.control) != expected) {
                 fail(u"%1 shows '%2', the record holds '%3' (after %4)"_s.arg(
                     t.control->objectName(), shown(t.control), expected, what));
+                return;
+            }
+        }
+        // A working shown is the working of its value now, within the window.
+        if (const auto* tip = window_->findChild<WorkingTip*>(); tip && tip->explained()) {
+            if (tip->working() != tip->workingOf(tip->explained())) {
+                fail(u"the tip beside %1 says '%2', its working is '%3' (after %4)"_s.arg(
+                    tip->explained()->objectName(), tip->working(),
+                    tip->workingOf(tip->explained()), what));
+                return;
+            }
+            if (!window_->rect().contains(QRect(tip->mapTo(window_, QPoint(0, 0)), tip->size()))) {
+                fail(u"the tip beside %1 runs out of the window (after %2)"_s.arg(
+                    tip->explained()->objectName(), what));
                 return;
             }
         }

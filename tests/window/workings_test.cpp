@@ -1,21 +1,29 @@
 // How each value was reached, as the user asks for it: the mouse resting over a value, Shift+F1
 // on the focused control, at 100 % and zoomed, and what a screen reader hears; the working says
-// when the sheet has changed since it was computed.
+// when the sheet has changed since it was computed, follows its value while it shows, and fits
+// the screen beside the value.
 #include "feuille.h"
 
 #include "sheet_test_case.h"
 
+#include "catalogue.h"
+#include "control_names.h"
 #include "looks.h"
 #include "worked_bushi.h"
+#include "workingtips.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
-#include <QToolTip>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 namespace worked = feuille::testing::worked;
@@ -29,6 +37,14 @@ public:
     {
     }
 
+    // What a case of followsItsValue does: shows a tip, then changes the sheet under it.
+    struct Change {
+        const char* name;
+        std::function<void(WorkingsTest&)> show;
+        std::function<void(WorkingsTest&)> change;
+        QString expected; // the working shown afterwards, empty for no tip
+    };
+
 private slots:
     void init();
     void cleanup();
@@ -36,20 +52,43 @@ private slots:
     void byMouseAndKey_data();
     void byMouseAndKey();
     void notUpToDate();
+    void followsItsValue_data();
+    void followsItsValue();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
+    void outOfViewComesIntoView();
     void descriptionsStayShort();
     void keyOnAControlWithoutWorking();
 
 private:
     void zoomTo(int percent);
     QString announced() const { return feuille::testing::Announced(window_); }
-    // The tooltip's own window: the label the toolkit shows.
-    static QLabel* tip()
+    // The tip, while it shows.
+    WorkingTip* tip() const
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->inherits("QTipLabel") && w->isVisible())
-                return static_cast<QLabel*>(w);
-        return nullptr;
+        auto* t = window_->findChild<WorkingTip*>();
+        return t && t->isVisible() ? t : nullptr;
     }
+    // The mouse resting over the box, moved there as the window system moves it.
+    void hover(QWidget* w)
+    {
+        window_->findChild<QScrollArea*>()->ensureWidgetVisible(w);
+        const QPoint centre = w->rect().center();
+        QMouseEvent move(QEvent::MouseMove, centre, w->mapToGlobal(centre), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&move);
+        qApp->notify(w, &move);
+        QVERIFY2(QTest::qWaitFor([this] { return tip() != nullptr; }), "no tip for the mouse");
+    }
+    // Shift+F1 in the box, the pointer away from it.
+    void keyOn(QWidget* w)
+    {
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+    }
+    // The tip beside `w`, below or above it, on the screen and in the window, away from the
+    // pointer, in the sheet's font at its zoom, its working drawn whole.
+    void checkBeside(const QWidget* w, const char* how);
 };
 
 void WorkingsTest::init()
@@ -67,19 +106,60 @@ void WorkingsTest::init()
     QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
     // What the making of it said has been said, the computation last.
     QTRY_VERIFY_WITH_TIMEOUT(announced().endsWith(u"Compétences calculées."_s), 60000);
+    // The pointer in the window's corner, away from every value.
+    QCursor::setPos(window_->mapToGlobal(QPoint(window_->width() - 1, window_->height() - 1)));
+    QCoreApplication::processEvents(); // the move it makes
 }
 
-void WorkingsTest::cleanup()
-{
-    QToolTip::hideText();
-    QTRY_VERIFY(!tip());
-    SheetTestCase::cleanup();
-}
+void WorkingsTest::cleanup() { SheetTestCase::cleanup(); }
 
 void WorkingsTest::zoomTo(int percent)
 {
     while (window_->zoomPercent() < percent)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+}
+
+void WorkingsTest::checkBeside(const QWidget* w, const char* how)
+{
+    const WorkingTip* t = tip();
+    QVERIFY2(t, how);
+    QCOMPARE(t->explained(), w);
+    // In the sheet's font at its zoom, smaller only where it would not fit beside the value.
+    const int zoomed = qRound(SystemFont().pixelSize() * window_->zoomPercent() / 100.0);
+    QVERIFY2(
+        t->font().pixelSize() <= zoomed && t->font().pixelSize() >= SystemFont().pixelSize(), how);
+    const QRect tipRect(t->mapTo(window_, QPoint(0, 0)), t->size());
+    const QRect screen = window_->screen()->availableGeometry();
+    QVERIFY2(window_->rect().contains(tipRect), how);
+    QVERIFY2(screen.contains(QRect(window_->mapToGlobal(tipRect.topLeft()), tipRect.size())), how);
+    const QRect value(w->mapTo(window_, QPoint(0, 0)), w->size());
+    QVERIFY2(!tipRect.intersects(value), how);
+    QVERIFY2(!tipRect.contains(window_->mapFromGlobal(QCursor::pos())), how);
+    // Right under the box or right over it, from its left edge where the room allows.
+    const int gap = std::min(
+        std::abs(tipRect.top() - value.bottom()), std::abs(value.top() - tipRect.bottom()));
+    if (tipRect.height() + value.height() < window_->height() / 2)
+        QVERIFY2(gap <= t->font().pixelSize(), how);
+    // Every line whole: put together again, the lines are the working; a line goes on only after
+    // a label, a comma or a semicolon, or before an operator, the result or the text chosen.
+    QStringList whole;
+    const QFontMetrics metrics(t->font());
+    for (const TipLine& line : t->shownLines()) {
+        QVERIFY2(metrics.horizontalAdvance(line.text) < t->width(), how);
+        if (!line.continued) {
+            whole << line.text;
+            continue;
+        }
+        static const QStringList kStarts { u"+ "_s, u"- "_s, u"× "_s, u"div "_s, u"= "_s, u"→ "_s };
+        const bool atOperator = std::any_of(kStarts.begin(), kStarts.end(),
+            [&](const QString& s) { return line.text.startsWith(s); });
+        const bool afterPunctuation = whole.last().endsWith(u':') || whole.last().endsWith(u',')
+            || whole.last().endsWith(u';');
+        QVERIFY2(atOperator || afterPunctuation,
+            qPrintable(u"%1: a line broken before '%2'"_s.arg(QLatin1StringView(how), line.text)));
+        whole.last() += u' ' + line.text;
+    }
+    QCOMPARE(whole.join(u'\n'), t->working());
 }
 
 // A row: the box, the zoom, and the working written out by hand, one line a line.
@@ -94,7 +174,7 @@ void WorkingsTest::byMouseAndKey_data()
         QTest::addRow("KenJutsu's CSB, with its marker, at %d %%", percent)
             << u"CSB13"_s << percent
             << kenJutsu + u"\nCSB : (Score 57 + 5 Bushi + 5 caste « Samouraï ») div 5 = 13"_s
-                + u"\nMarqueur + : Compétence à bonus, pour Bushi et caste « Samouraï »"_s;
+                + u"\nMarqueur + : Compétence à bonus, pour Bushi"_s;
     }
     QTest::newRow("NMA, a ladder's band")
         << u"Edit4"_s << 100 << u"NMA : VITESSE 17, de 16 à 25 → 2"_s;
@@ -111,30 +191,28 @@ void WorkingsTest::byMouseAndKey()
     QFETCH(QString, working);
     zoomTo(percent);
     QWidget* w = control(box);
-    const int pixels = qRound(SystemFont().pixelSize() * percent / 100.0);
-    const auto checkTip = [&](const char* how) {
-        QTRY_VERIFY2(tip(), how);
-        QCOMPARE(QToolTip::text(), working);
-        QCOMPARE(tip()->font().pixelSize(), pixels);
-        const QRect screen = tip()->screen()->availableGeometry();
-        QVERIFY2(screen.contains(tip()->frameGeometry()), how);
-    };
 
-    // The mouse resting over the box, moved there as the window system moves it.
-    const QPoint centre = w->rect().center();
-    QMouseEvent move(QEvent::MouseMove, centre, w->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
-        Qt::NoModifier);
+    hover(w);
+    QCOMPARE(tip()->working(), working);
+    checkBeside(w, "by the mouse");
+    // Leaving the box puts it away.
+    QEvent leave(QEvent::Leave);
+    qApp->notify(w, &leave);
+    QVERIFY(!tip());
+
+    // Shift+F1 on the focused box: the same, beside it, and said. The pointer rests where a tip
+    // under the box would open: the tip goes above, and moving the pointer there leaves it up.
+    const QPoint under = w->mapToGlobal(QPoint(w->width() / 2, w->height() + 4));
+    QCursor::setPos(under);
+    keyOn(w);
+    QVERIFY(tip());
+    QCOMPARE(tip()->working(), working);
+    checkBeside(w, "by Shift+F1");
+    QMouseEvent move(QEvent::MouseMove, window_->mapFromGlobal(under + QPoint(1, 0)),
+        under + QPoint(1, 0), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QSpontaneKeyEvent::setSpontaneous(&move);
-    qApp->notify(w, &move);
-    checkTip("by the mouse");
-    QToolTip::hideText();
-    QTRY_VERIFY(!tip());
-
-    // Shift+F1 on the focused box: the same, beside it, and said.
-    w->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
-    checkTip("by Shift+F1");
-    QVERIFY(tip()->geometry().top() >= w->mapToGlobal(QPoint(0, 0)).y());
+    qApp->notify(window_->childAt(window_->mapFromGlobal(under)), &move);
+    QVERIFY(tip());
     QStringList said = working.split(u'\n');
     for (QString& line : said)
         if (!line.endsWith(u'.'))
@@ -147,18 +225,197 @@ void WorkingsTest::byMouseAndKey()
 void WorkingsTest::notUpToDate()
 {
     feuille::testing::TypeInto(control(u"SpinEdit5"_s), u"17"_s);
-    const auto keyOn = [this](const QString& box) {
-        control(box)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
-        return QTest::qWaitFor([] { return tip() != nullptr; }) ? QToolTip::text() : QString();
+    const auto shown = [this](const QString& box) {
+        keyOn(control(box));
+        return tip() ? tip()->working() : QString();
     };
-    QCOMPARE(keyOn(u"Score13"_s),
+    QCOMPARE(shown(u"Score13"_s),
         u"Pas à jour : AGILITE vaut 17, 18 au calcul.\n"
         u"KenJutsu : FORCE 20 + AGILITE 18 + VOLONTE 19 = 57"_s);
     // Bajutsu reads VOLONTE alone.
-    QCOMPARE(keyOn(u"Score2"_s), u"Bajutsu : 2 × VOLONTE 19 = 38"_s);
+    QCOMPARE(shown(u"Score2"_s), u"Bajutsu : 2 × VOLONTE 19 = 38"_s);
     QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
-    QCOMPARE(keyOn(u"Score13"_s), u"KenJutsu : FORCE 20 + AGILITE 17 + VOLONTE 19 = 56"_s);
+    QCOMPARE(shown(u"Score13"_s), u"KenJutsu : FORCE 20 + AGILITE 17 + VOLONTE 19 = 56"_s);
+}
+
+Q_DECLARE_METATYPE(const WorkingsTest::Change*)
+
+// Every way a value or an input it names changes while its working shows: afterwards the tip
+// shows the working of the moment, or none.
+void WorkingsTest::followsItsValue_data()
+{
+    using T = WorkingsTest;
+    const auto key = [](const char* box) {
+        return [box](T& t) { t.keyOn(t.control(QLatin1StringView(box))); };
+    };
+    // The focus in `focus` (its text selected, as tabbing in does), the mouse over `box`.
+    const auto hoverWhileIn = [](const char* box, const char* focus) {
+        return [box, focus](T& t) {
+            QWidget* f = t.control(QLatin1StringView(focus));
+            f->setFocus(Qt::TabFocusReason);
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(f))
+                spin->selectAll();
+            t.hover(t.control(QLatin1StringView(box)));
+        };
+    };
+    const auto keys = [](const QString& text) {
+        return [text](T&) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    };
+    const auto press = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [k, m](T&) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+    };
+    const QString pointsLeft = u"Points restants : Nombre de points à répartir 105 - (FORCE %1 + "
+                               u"AGILITE 18 + VITESSE 17 + SANTE 15 + INTELLIGENCE 16 + "
+                               u"VOLONTE 19) = %2"_s;
+    const QString kenJutsu = u"KenJutsu : FORCE 20 + AGILITE %1 + VOLONTE 19 = %2"_s;
+    static const std::vector<Change> kChanges {
+        { "two arrow steps in FORCE", key("SpinEdit6"),
+            [](T&) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            },
+            pointsLeft.arg(18).arg(2) },
+        { "Page Down in FORCE", key("SpinEdit6"), press(Qt::Key_PageDown),
+            pointsLeft.arg(19).arg(1) },
+        { "FORCE rubbed out", key("SpinEdit6"), press(Qt::Key_Backspace),
+            pointsLeft.arg(0).arg(20) },
+        { "FORCE set by an assistive tool", key("SpinEdit6"),
+            [](T& t) {
+                QAccessible::queryAccessibleInterface(t.control(u"SpinEdit6"_s))
+                    ->valueInterface()
+                    ->setCurrentValue(12);
+            },
+            pointsLeft.arg(12).arg(8) },
+        { "TOTAL typed over", key("Edit183"), keys(u"9"_s),
+            u"Modifié à la main : la règle donne 105.\nTOTAL : FORCE 20 + AGILITE 18 + "
+            u"VITESSE 17 + SANTE 15 + INTELLIGENCE 16 + VOLONTE 19 = 105"_s },
+        { "AGILITE typed under KenJutsu's tip", hoverWhileIn("Score13", "SpinEdit5"), keys(u"17"_s),
+            u"Pas à jour : AGILITE vaut 17, 18 au calcul.\n"_s + kenJutsu.arg(18).arg(57) },
+        { "a computation under KenJutsu's tip",
+            [hoverWhileIn](T& t) {
+                feuille::testing::TypeInto(t.control(u"SpinEdit5"_s), u"17"_s);
+                hoverWhileIn("Score13", "Button1")(t);
+            },
+            press(Qt::Key_Space), kenJutsu.arg(17).arg(56) },
+        { "a draw under the age's tip",
+            [hoverWhileIn](T& t) {
+                t.random_->age = 20;
+                hoverWhileIn("EditAge", "Button3")(t);
+            },
+            press(Qt::Key_Space), u"Age : âge tiré 20 = 20"_s },
+        { "the karma points under the pool's tip", hoverWhileIn("Edit2", "SpinEdit7"), keys(u"5"_s),
+            u"Nombre de points à répartir : Points de Karma 5 + base Bushi 95 = 100"_s },
+        { "a profession under the pool's tip", hoverWhileIn("Edit2", "RadioButton2"),
+            press(Qt::Key_Space),
+            u"Nombre de points à répartir : Points de Karma 10 + base Shugenja 80 = 90"_s },
+        { "a zoom step", key("Score13"), press(Qt::Key_Plus, Qt::ControlModifier),
+            kenJutsu.arg(18).arg(57) },
+        { "Escape", key("Score13"), press(Qt::Key_Escape), QString() },
+    };
+    QTest::addColumn<const Change*>("change");
+    for (const Change& c : kChanges)
+        QTest::newRow(c.name) << &c;
+}
+
+void WorkingsTest::followsItsValue()
+{
+    QFETCH(const Change*, change);
+    // The whole sheet in view.
+    QScreen* large = QGuiApplication::screens().last();
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->size().height() > large->size().height())
+            large = s;
+    window_->setScreen(large);
+    window_->setGeometry(large->availableGeometry());
+    QTRY_COMPARE(window_->screen(), large);
+    change->show(*this);
+    QVERIFY(tip());
+    QWidget* explained = tip()->explained();
+    const QString before = tip()->working();
+    change->change(*this);
+    if (change->expected.isEmpty()) {
+        QVERIFY(!tip());
+        return;
+    }
+    QVERIFY2(tip(), "the tip went");
+    QCOMPARE(tip()->working(), change->expected);
+    checkBeside(explained, change->name);
+    if (QByteArrayView(change->name) != "a zoom step")
+        QVERIFY(before != change->expected);
+}
+
+// Every working of a sheet whose every input has changed since it was computed, so that each
+// begins with its longest "Pas à jour" line, on a small, a middling and a large screen, at the
+// zoom's steps: within the screen, beside its value, every line whole.
+void WorkingsTest::fitsTheScreen_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("percent");
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (int s = 0; s < screens.size(); ++s)
+        for (const int percent : { 100, 150, 200, 300 })
+            QTest::addRow(
+                "%dx%d at %d %%", screens[s]->size().width(), screens[s]->size().height(), percent)
+                << s << percent;
+}
+
+void WorkingsTest::fitsTheScreen()
+{
+    QFETCH(int, screen);
+    QFETCH(int, percent);
+    // Everything changed: the attributes, the karma points, the profession and the draw.
+    for (const char* box :
+        { "SpinEdit6", "SpinEdit5", "SpinEdit4", "SpinEdit3", "SpinEdit2", "SpinEdit1" }) {
+        QWidget* spin = control(QLatin1StringView(box));
+        spin->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    feuille::testing::TypeInto(control(u"SpinEdit7"_s), u"3"_s);
+    QTest::mouseClick(control(u"RadioButton3"_s), Qt::LeftButton, {}, QPoint(6, 6));
+    random_->roll = 90;
+    random_->age = 21;
+    QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
+
+    QScreen* on = QGuiApplication::screens().at(screen);
+    window_->setScreen(on);
+    window_->setGeometry(on->availableGeometry());
+    QTRY_COMPARE(window_->screen(), on);
+    zoomTo(percent);
+
+    QList<QWidget*> boxes;
+    for (int s = 0; s < feuille::kAttributeCount; ++s)
+        boxes << control(feuille::testing::spinName(s));
+    for (int f = 0; f < feuille::kFieldCount; ++f)
+        boxes << control(feuille::testing::fieldName(f));
+    for (int i = 0; i < feuille::kSkillLineCount; ++i)
+        boxes << control(feuille::testing::scoreName(i)) << control(feuille::testing::csbName(i));
+    int shown = 0;
+    for (QWidget* w : boxes) {
+        keyOn(w);
+        if (!tip())
+            continue; // the message line
+        ++shown;
+        checkBeside(w, qPrintable(w->objectName()));
+    }
+    QCOMPARE(shown, static_cast<int>(boxes.size()) - 1);
+}
+
+// Shift+F1 in a box the view was scrolled away from: the box comes into view, the tip beside it.
+void WorkingsTest::outOfViewComesIntoView()
+{
+    window_->setGeometry(window_->screen()->availableGeometry());
+    zoomTo(300);
+    QWidget* yoga = control(feuille::testing::csbName(feuille::kSkillLineCount - 1));
+    yoga->setFocus(Qt::TabFocusReason);
+    auto* scroll = window_->findChild<QScrollArea*>();
+    scroll->verticalScrollBar()->setValue(0);
+    scroll->horizontalScrollBar()->setValue(0);
+    QVERIFY(!QRect(QPoint(0, 0), scroll->viewport()->size())
+                 .intersects(QRect(yoga->mapTo(scroll->viewport(), QPoint(0, 0)), yoga->size())));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+    checkBeside(yoga, "out of view");
+    QVERIFY(QRect(QPoint(0, 0), scroll->viewport()->size())
+                .contains(QRect(yoga->mapTo(scroll->viewport(), QPoint(0, 0)), yoga->size())));
 }
 
 // Tabbing reads a box's short description, never its working.
@@ -172,13 +429,20 @@ void WorkingsTest::descriptionsStayShort()
     QCOMPARE(description(u"SpinEdit6"_s), u"Points restants : 0"_s);
 }
 
-// A button, or the karma points, which are chosen: nothing to show, and a word said.
+// A button, or the karma points, which are chosen: nothing to show, and a word said; the message
+// line, which the rules write, says so.
 void WorkingsTest::keyOnAControlWithoutWorking()
 {
-    for (const QString& name : { u"Button1"_s, u"SpinEdit7"_s }) {
-        control(name)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
-        QTRY_COMPARE(announced(), u"Pas de calcul : cette valeur se choisit ou se saisit."_s);
+    const std::pair<QString, QString> kSaid[] {
+        { u"Button1"_s, u"Pas de calcul : cette valeur se choisit ou se saisit."_s },
+        { u"SpinEdit7"_s, u"Pas de calcul : cette valeur se choisit ou se saisit."_s },
+        { u"Edit194"_s, u"Pas de calcul : cette ligne montre le dernier message des règles."_s },
+    };
+    for (const auto& [name, said] : kSaid) {
+        keyOn(control(u"Score13"_s));
+        QVERIFY(tip());
+        keyOn(control(name));
+        QTRY_COMPARE(announced(), said);
         QVERIFY2(!tip(), qPrintable(name));
     }
 }

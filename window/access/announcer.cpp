@@ -61,11 +61,15 @@ int Announcer::delayAfter(std::uint64_t events)
     return events <= kFlood ? 0 : static_cast<int>(std::min(kMostMs, kMsPerEvent * events));
 }
 
-void Announcer::announce(const QString& text, std::uint64_t eventsBefore)
+void Announcer::announce(const QString& text, std::uint64_t eventsBefore, Topic topic)
 {
     if (text.isEmpty())
         return;
-    pending_ << text;
+    if (topic != Topic::Other)
+        pending_.removeIf([&](const Pending& p) { return p.topic == topic && p.text != text; });
+    if (std::none_of(
+            pending_.begin(), pending_.end(), [&](const Pending& p) { return p.text == text; }))
+        pending_.append({ text, topic });
     // The wait runs from the latest announcement, which never comes before an earlier one.
     const int delay = delayAfter(eventsBefore);
     if (!timer_->isActive() || delay > timer_->remainingTime())
@@ -74,8 +78,11 @@ void Announcer::announce(const QString& text, std::uint64_t eventsBefore)
 
 void Announcer::speak()
 {
-    const QString text = pending_.join(u' ');
+    QStringList texts;
+    for (const Pending& p : pending_)
+        texts << p.text;
     pending_.clear();
+    const QString text = texts.join(u' ');
     if (text.isEmpty())
         return;
     said_->setText(text);

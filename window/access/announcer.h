@@ -20,11 +20,17 @@ class Announcer final : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
+    // What an announcement is about, where a newer one makes an older one not yet said useless:
+    // the zoom says where it stands now, a working the latest one asked for.
+    enum class Topic : std::uint8_t { Other, Zoom, Working };
+
     // Everything announced while the current event is handled is spoken together, once it is
-    // done. `eventsBefore` is how many accessibility events the action sent: screen readers drop
-    // a notification that comes in a flood of events (Orca, while over 50 wait), so after many
-    // the announcement waits for them to be taken.
-    void announce(const QString& text, std::uint64_t eventsBefore = 0);
+    // done, each text once: the same text asked for again before it was said is said once, and
+    // a text of a topic replaces the one of that topic still waiting. `eventsBefore` is how many
+    // accessibility events the action sent: screen readers drop a notification that comes in a
+    // flood of events (Orca, while over 50 wait), so after many the announcement waits for them
+    // to be taken.
+    void announce(const QString& text, std::uint64_t eventsBefore = 0, Topic topic = Topic::Other);
 
     // How long an announcement waits after that many events, in milliseconds.
     static int delayAfter(std::uint64_t events);
@@ -35,7 +41,11 @@ public:
 private:
     void speak();
 
-    QStringList pending_;
+    struct Pending {
+        QString text;
+        Topic topic;
+    };
+    QList<Pending> pending_;
     QTimer* timer_;
     QLabel* said_; // the announcement's text
 };

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using feuille::Field;
@@ -75,14 +76,18 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
 
     // Said at every key and wheel notch, also at either end, where the size stays: the user
     // hears where the zoom stands.
-    zoom_ = new SheetZoom(
-        *this, form_, *scroll, [this](int percent) { announcer_->announce(ZoomText(percent)); });
+    zoom_ = new SheetZoom(*this, form_, *scroll, [this](int percent) {
+        tip_->follow();
+        announcer_->announce(ZoomText(percent), 0, Announcer::Topic::Zoom);
+    });
     InstallCopySheetShortcut(*this, copySheet());
     InstallPanelKeys(this, form_.drawButton);
     InstallSkillTableKeys(form_);
-    InstallWorkingTips(
+    tip_ = InstallWorkingTips(
         { this, &form_, &sheet_, [this] { return ZoomedFont(font(), zoomPercent()); },
-            [this](const QString& text) { announce(text); } });
+            [this](const QString& text) {
+                announcer_->announce(text, 0, Announcer::Topic::Working);
+            } });
     startup_marks::Mark("wiring and keys");
     form_.drawButton->setFocus();
     zoom_->start(screen() ? screen()->logicalDotsPerInch() : 96);
@@ -181,11 +186,34 @@ void TFeuille::act(const std::function<Said()>& action)
 {
     speech_.before(sheet_);
     const std::uint64_t eventsBefore = AccessibilityEventsSent();
-    const Said said = action();
+    Said said = Said::Nothing;
+    {
+        const QScopedValueRollback acting(acting_, true);
+        said = action();
+    }
     describePointsLeft();
+    followTip();
     const QString spoken = speech_.after(sheet_, said);
     if (!spoken.isEmpty())
         announcer_->announce(spoken, AccessibilityEventsSent() - eventsBefore);
+}
+
+void TFeuille::tipMayBeStale()
+{
+    if (!tip_ || !tip_->explained())
+        return;
+    // An action may write many texts: the tip follows once, at its end; a text typed or set by
+    // an assistive tool, at once.
+    if (acting_)
+        tipStale_ = true;
+    else
+        tip_->follow();
+}
+
+void TFeuille::followTip()
+{
+    if (std::exchange(tipStale_, false))
+        tip_->follow();
 }
 
 void TFeuille::describePointsLeft()
@@ -263,6 +291,7 @@ QWidget* TFeuille::control(TextRef which) const
 
 void TFeuille::textChanged(TextRef which, const std::string& text)
 {
+    tipMayBeStale();
     const QString t = QString::fromStdString(text);
     QWidget* w = control(which);
     switch (which.kind) {
@@ -303,6 +332,7 @@ void TFeuille::focusCheckedProfession()
 
 void TFeuille::professionChanged(Profession now)
 {
+    tipMayBeStale();
     const QScopedValueRollback mirroring(mirroringProfession_, true);
     if (now != Profession::None) {
         form_.button(now)->setChecked(true);

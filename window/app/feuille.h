@@ -28,6 +28,7 @@
 #include <memory>
 
 class Announcer;
+class WorkingTip;
 struct CopySheet;
 class QScrollArea;
 
@@ -83,6 +84,10 @@ private:
     // assistive tools have had the action's changes.
     void act(const std::function<Said()>& action);
     void describePointsLeft();
+    // A text or the profession changed: the working shown, if any, may be another now.
+    void tipMayBeStale();
+    // The working shown follows the sheet, once an action's changes are over.
+    void followTip();
     void RadioButtonClick(feuille::Profession p);
     void Button1Click();
     void Button3Click();
@@ -95,6 +100,9 @@ private:
     Announcer* announcer_ = nullptr; // speaks the message line, the draw's result, the copy
     ActionSpeech speech_; // what it says after each action
     SheetZoom* zoom_ = nullptr;
+    WorkingTip* tip_ = nullptr; // the working shown beside a value
+    bool acting_ = false; // set while a user action's rule runs
+    bool tipStale_ = false; // a change came since the tip last followed the sheet
     bool mirroringProfession_ = false; // set while the window shows the record's choice
     bool mirroringText_ = false; // set while the window shows a field's text from the record
     // The error box blocks the mouse and keys but not assistive tools, which can still press
