@@ -54,6 +54,8 @@ private slots:
     void announcements_data();
     void announcements();
     void sameSentenceIsAnnouncedAgain();
+    void burstsSaidOnce_data();
+    void burstsSaidOnce();
 
 private:
     QAccessibleInterface* accessible(const QString& name) const;
@@ -313,6 +315,50 @@ void AccessibilityTest::sameSentenceIsAnnouncedAgain()
     QCOMPARE(counter.shows, 2);
     QCOMPARE(announced(), u"Vous ne pouvez pas dépasser 0"_s);
     QCOMPARE(QApplication::focusWidget(), focused); // spoken without moving the focus
+}
+
+// Keys come faster than the notification is shown (the program busy a moment): what they ask
+// to say is said once, each sentence once, the zoom where it stands last.
+void AccessibilityTest::burstsSaidOnce_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("expected");
+    const QKeyCombination help(Qt::ShiftModifier, Qt::Key_F1);
+    const QKeyCombination zoomIn(Qt::ControlModifier, Qt::Key_Plus);
+    const QKeyCombination copy(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
+    const QKeyCombination five(Qt::NoModifier, Qt::Key_5);
+    QTest::newRow("Shift+F1 five times")
+        << u"SpinEdit6"_s << QList<QKeyCombination>(5, help)
+        << u"Points restants : Nombre de points à répartir 0 - (FORCE 0 + AGILITE 0 + VITESSE 0 + "
+           u"SANTE 0 + INTELLIGENCE 0 + VOLONTE 0) = 0."_s;
+    QTest::newRow("three zoom steps")
+        << u"SpinEdit6"_s << QList<QKeyCombination>(3, zoomIn) << u"Zoom 175 %"_s;
+    QTest::newRow("three copies") << u"SpinEdit6"_s << QList<QKeyCombination>(3, copy)
+                                  << u"Feuille copiée dans le presse-papiers."_s;
+    QTest::newRow("the same refusal twice")
+        << u"SpinEdit6"_s << QList<QKeyCombination>(2, five) << u"Vous ne pouvez pas dépasser 0"_s;
+    QTest::newRow("a zoom, a copy, a zoom")
+        << u"SpinEdit6"_s << QList<QKeyCombination> { zoomIn, copy, zoomIn }
+        << u"Feuille copiée dans le presse-papiers. Zoom 150 %"_s;
+}
+
+void AccessibilityTest::burstsSaidOnce()
+{
+    QFETCH(QString, box);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, expected);
+    control(box)->setFocus(Qt::TabFocusReason);
+    settle();
+    ShowCounter counter;
+    control(u"Annonce"_s)->installEventFilter(&counter);
+    // No turn of the event loop between the keys.
+    for (const QKeyCombination k : keys)
+        QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+    QTRY_COMPARE(counter.shows, 1);
+    QCOMPARE(announced(), expected);
+    settle();
+    QCOMPARE(counter.shows, 1);
 }
 
 FEUILLE_TEST_MAIN(AccessibilityTest)
