@@ -77,7 +77,9 @@ bench:
 	@bash scripts/install-deps.sh bench
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
-	@for b in build/release/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	@for b in build/release/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then \
+	  case "$$b" in *_tips) xvfb-run -a -s "-screen 0 1280x1024x24" "$$b" ;; *) "$$b" ;; esac || exit 1; \
+	fi; done
 
 # The mutation run over core/ (tools/mutate.py; minutes, so not part of CI): MUTATE_JOBS copies
 # of the tree (default: half the cores), MUTATE_FILES=text.cpp or MUTATE_LIMIT=40 for a quick try,

@@ -9,6 +9,7 @@ import pty
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -249,6 +250,25 @@ class Session:
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+    def extents(self, name):
+        """Where the program's accessible object of that name stands on the screen, as an
+        assistive tool reads it: x, y, width and height."""
+        code = (
+            "import sys, pyatspi\n"
+            "for app in pyatspi.Registry.getDesktop(0):\n"
+            "    if app is not None and app.name == 'Feuille':\n"
+            "        found = pyatspi.findDescendant(app, lambda o: o is not None and o.name == sys.argv[1])\n"
+            "        if found is not None:\n"
+            "            e = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)\n"
+            "            print(e.x, e.y, e.width, e.height)\n"
+            "        break\n")
+        out = subprocess.run([sys.executable, "-c", code, name], env=self.env, capture_output=True,
+                             text=True, timeout=60)
+        numbers = out.stdout.split()
+        if len(numbers) != 4:
+            raise Failure("no place for %r on the accessibility bus: %s" % (name, out.stderr.strip()))
+        return tuple(int(n) for n in numbers)
 
 
 def _marked(mark, sig=None):

@@ -211,14 +211,30 @@ def check(program):
         say.expect(r"^Feuille de création rapide de personnages pour KORENDAI - Version 1\.0\. "
                    r"Février 1997", "the window's title")
 
-        # How the value was reached, on Shift+F1: the rule's own arithmetic, spoken.
+        # How the value was reached, on Shift+F1: the rule's own arithmetic, spoken and shown on
+        # the braille line. The pointer rests where a tip under the box would open, then moves:
+        # the tip opens elsewhere and stays, and it is no tool tip, whose going after F1 has Orca
+        # show the focus again. So the braille line keeps the working until the next key.
+        x, y, width, height = s.extents("KenJutsu Score")
+        s.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height + 4))
         keys("shift+F1")
-        say.announced(r"^KenJutsu : FORCE 20 \+ AGILITE 20 \+ VOLONTE 22 = 62\.",
-                   "KenJutsu's working, on Shift+F1")
+        working = r"KenJutsu : FORCE 20 \+ AGILITE 20 \+ VOLONTE 22 = 62\."
+        say.announced("^" + working, "KenJutsu's working, on Shift+F1")
+        braille.expect("^" + working, "the working, in braille")
+        flashed = s.orca_text().rfind("BRAILLE LINE:  '" + working.replace("\\", ""))
+        s.xdotool("mousemove", "--sync", str(x + width // 2 + 3), str(y + height + 6))
 
         # The finished sheet copied as text: nothing on screen changes, the copy is spoken.
         keys("ctrl+shift+c")
         say.expect(r"Feuille copiée dans le presse-papiers\.", "the sheet copied")
+        after = s.orca_text()[flashed:]
+        if "[tool tip" in s.orca_text():
+            raise Failure("Orca met a tool tip of the program's")
+        key, line = after.find("ATSPI_KEY_PRESSED_EVENT"), after.find("BRAILLE LINE", 1)
+        if 0 <= line < key:
+            raise Failure("the braille line left the working before the next key:\n"
+                          + after[line:line + 300])
+        print("%-36s %s" % ("the working kept in braille:", "until the next key"))
 
         # Orca's Find, at its first use: a skill found by its caption on the sheet.
         keys("KP_Delete")
