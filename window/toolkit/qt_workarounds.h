@@ -81,4 +81,14 @@ inline constexpr int kMessageBoxSoftWidth = 500;
 //     the Orca check (tests/a11y/orca_check), whose Find stops with an error while Qt still
 //     sends it.
 
+// 11. Under Wayland, a popup already on screen that is moved (QToolTip::showText for another
+//     value while a tip shows) is resized in place: Qt never asks the compositor to move it, so
+//     the tip stays where it first opened, over other values. A popup placed with its anchor
+//     outside its window, which the protocol forbids, opens off the screen. And the toolkit's tip
+//     closes when the pointer moves over it, and is a tool tip to screen readers, whose going
+//     after F1 has Orca show the focus again over the working. The workings are therefore drawn
+//     in a tip of the sheet's own, a child of the window (WorkingTip, window/access/workingtips.cpp),
+//     which needs no popup. Seen in 6.4.2. Canary: waylandPopupNotMoved, run under the Wayland
+//     compositor of the tests.
+
 } // namespace qt_workarounds
