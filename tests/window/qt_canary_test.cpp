@@ -129,7 +129,7 @@ void QtCanaryTest::shortcutsOwnKeysAmbiguous()
     const QKeySequence key(Qt::CTRL | Qt::Key_Equal);
     shortcut->setKeys({ key, key });
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(feuille::testing::WaitForWindowActive(&window));
     QSignalSpy activated(shortcut, &QShortcut::activated);
     QSignalSpy ambiguous(shortcut, &QShortcut::activatedAmbiguously);
     QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);

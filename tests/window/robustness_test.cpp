@@ -217,7 +217,7 @@ void RobustnessTest::reverseOptionKeepsTheLayout()
     TFeuille::prepareApplication();
     auto reversed = std::make_unique<TFeuille>(std::make_unique<FixedDraw>(kRoll, kAge));
     reversed->show();
-    QVERIFY(QTest::qWaitForWindowActive(reversed.get()));
+    QVERIFY(feuille::testing::WaitForWindowActive(reversed.get()));
     const QImage rightToLeft = reversed->grab().toImage();
     for (const auto* radio : reversed->findChildren<QRadioButton*>())
         QVERIFY(radio->isLeftToRight());
