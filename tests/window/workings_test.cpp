@@ -3,6 +3,7 @@
 // when the sheet has changed since it was computed.
 #include "feuille.h"
 
+#include "compositor_view.h"
 #include "sheet_test_case.h"
 
 #include "looks.h"
@@ -14,10 +15,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
+using feuille::testing::CompositorPlaceOf;
 namespace worked = feuille::testing::worked;
 
 class WorkingsTest : public feuille::testing::SheetTestCase {
@@ -35,12 +39,15 @@ private slots:
 
     void byMouseAndKey_data();
     void byMouseAndKey();
+    void followsTheMouse();
+    void atTheWindowsBottom();
     void notUpToDate();
     void descriptionsStayShort();
     void keyOnAControlWithoutWorking();
 
 private:
     void zoomTo(int percent);
+    static void hover(QWidget* w);
     QString announced() const { return feuille::testing::Announced(window_); }
     // The tooltip's own window: the label the toolkit shows.
     static QLabel* tip()
@@ -55,6 +62,10 @@ private:
 void WorkingsTest::init()
 {
     SheetTestCase::init();
+    // As the program shows it: maximised, which the window system does at a place of its own
+    // choosing, the same every time (at the top left of the room a compositor leaves windows).
+    window_->showCentredAndMaximised();
+    QTRY_VERIFY(window_->isMaximized());
     // The worked Bushi, made with clicks and typing.
     QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
     feuille::testing::TypeInto(control(u"SpinEdit7"_s), QString::number(worked::kKarma));
@@ -80,6 +91,18 @@ void WorkingsTest::zoomTo(int percent)
 {
     while (window_->zoomPercent() < percent)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+}
+
+// The mouse resting over the middle of `w`, moved there as the window system moves it, once `w`
+// is in view, where a user can reach it with the mouse.
+void WorkingsTest::hover(QWidget* w)
+{
+    w->window()->findChild<QScrollArea*>()->ensureWidgetVisible(w);
+    const QPoint centre = w->rect().center();
+    QMouseEvent move(QEvent::MouseMove, centre, w->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    qApp->notify(w, &move);
 }
 
 // A row: the box, the zoom, and the working written out by hand, one line a line.
@@ -112,21 +135,30 @@ void WorkingsTest::byMouseAndKey()
     zoomTo(percent);
     QWidget* w = control(box);
     const int pixels = qRound(SystemFont().pixelSize() * percent / 100.0);
+    // The tip, where the window system shows it: whole on the screen.
     const auto checkTip = [&](const char* how) {
         QTRY_VERIFY2(tip(), how);
         QCOMPARE(QToolTip::text(), working);
         QCOMPARE(tip()->font().pixelSize(), pixels);
         const QRect screen = tip()->screen()->availableGeometry();
-        QVERIFY2(screen.contains(tip()->frameGeometry()), how);
+        const QRect shown = CompositorPlaceOf(tip());
+        QVERIFY2(screen.contains(shown),
+            qPrintable(u"%1: the tip %2,%3 %4x%5, the value at %6,%7, the screen %8x%9"_s
+                           .arg(QString::fromLatin1(how))
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(CompositorPlaceOf(w).x())
+                           .arg(CompositorPlaceOf(w).y())
+                           .arg(screen.width())
+                           .arg(screen.height())));
     };
 
-    // The mouse resting over the box, moved there as the window system moves it.
-    const QPoint centre = w->rect().center();
-    QMouseEvent move(QEvent::MouseMove, centre, w->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
-        Qt::NoModifier);
-    QSpontaneKeyEvent::setSpontaneous(&move);
-    qApp->notify(w, &move);
+    hover(w);
     checkTip("by the mouse");
+    if (QTest::currentTestFailed())
+        return;
     QToolTip::hideText();
     QTRY_VERIFY(!tip());
 
@@ -134,12 +166,68 @@ void WorkingsTest::byMouseAndKey()
     w->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
     checkTip("by Shift+F1");
-    QVERIFY(tip()->geometry().top() >= w->mapToGlobal(QPoint(0, 0)).y());
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(CompositorPlaceOf(tip()).top() >= CompositorPlaceOf(w).top());
     QStringList said = working.split(u'\n');
     for (QString& line : said)
         if (!line.endsWith(u'.'))
             line += u'.';
     QTRY_COMPARE(announced(), said.join(u' '));
+}
+
+// The mouse moving on from one value to another while the first one's working shows: the tip
+// shows the other's, and stands by it, where the window system shows it: where the toolkit
+// placed it from the mouse, and so beside the value, not where the first one's stood.
+void WorkingsTest::followsTheMouse()
+{
+    QWidget* first = control(u"Score13"_s);
+    QWidget* second = control(u"Edit4"_s);
+    hover(first);
+    QTRY_VERIFY(tip());
+    const QRect before = CompositorPlaceOf(tip());
+    hover(second);
+    QTRY_COMPARE(QToolTip::text(), u"NMA : VITESSE 17, de 16 à 25 → 2"_s);
+    // Where the toolkit put it, from the box: below the mouse at its middle.
+    const QPoint fromBox = tip()->frameGeometry().topLeft() - second->mapToGlobal(QPoint(0, 0));
+    QVERIFY2(QRect(QPoint(0, 0), second->size() + QSize(0, 32)).contains(fromBox),
+        qPrintable(u"the tip stands %1,%2 from the box"_s.arg(fromBox.x()).arg(fromBox.y())));
+    const QRect shown = CompositorPlaceOf(tip());
+    if (feuille::testing::PlacesFromTheCompositor())
+        QEXPECT_FAIL("", "issue 35: on Wayland the tip stays where it first appeared", Abort);
+    QCOMPARE(shown.topLeft(), CompositorPlaceOf(second).topLeft() + fromBox);
+    QVERIFY(shown.topLeft() != before.topLeft());
+}
+
+// A value at the bottom of the window, which fills the screen, and its working asked with
+// Shift+F1: there is no room for the tip below the value, where it stands elsewhere; it still
+// shows whole on the screen.
+void WorkingsTest::atTheWindowsBottom()
+{
+    zoomTo(200);
+    // A line below the first screenful at 200 %.
+    QWidget* w = control(u"Score50"_s);
+    w->setFocus(Qt::TabFocusReason);
+    auto* scroll = window_->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    const int bottom = w->mapTo(scroll->widget(), QPoint(0, w->height())).y();
+    scroll->verticalScrollBar()->setValue(bottom - scroll->viewport()->height());
+    QTRY_COMPARE(
+        w->mapTo(scroll->viewport(), QPoint(0, w->height())).y(), scroll->viewport()->height());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+    QTRY_VERIFY(tip());
+    const QRect shown = CompositorPlaceOf(tip());
+    const QRect screen = tip()->screen()->availableGeometry();
+    if (feuille::testing::PlacesFromTheCompositor())
+        QEXPECT_FAIL("",
+            "issue 35: on Wayland a tip below the window's bottom is placed off the screen", Abort);
+    QVERIFY2(screen.contains(shown),
+        qPrintable(u"the tip %1,%2 %3x%4, the screen %5x%6"_s.arg(shown.x())
+                       .arg(shown.y())
+                       .arg(shown.width())
+                       .arg(shown.height())
+                       .arg(screen.width())
+                       .arg(screen.height())));
 }
 
 // The lower part of the sheet no longer follows from AGILITE once it changed: a working that read
