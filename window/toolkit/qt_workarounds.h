@@ -81,4 +81,13 @@ inline constexpr int kMessageBoxSoftWidth = 500;
 //     the Orca check (tests/a11y/orca_check), whose Find stops with an error while Qt still
 //     sends it.
 
+// 11. On Wayland, a tooltip already shown that is shown again elsewhere (QToolTip::showText while
+//     it is visible, as the mouse moves on to another value) is resized and moved in Qt's own
+//     geometry only: the compositor is never asked to move the popup, and shows it where it first
+//     appeared, at its new size, over the wrong value. Hidden and shown anew at the new place, it
+//     stands there (seen with weston 10 and sway 1.7). The working tips
+//     (window/access/workingtips.cpp) must therefore hide a tip before showing it at another
+//     place. Seen in 6.4.2. Canary: waylandPopupNotMoved, which runs on the Wayland platform only
+//     (tests/wayland, under a compositor of its own).
+
 } // namespace qt_workarounds
