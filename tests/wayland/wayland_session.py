@@ -135,9 +135,13 @@ class Session:
         width, height = self.size
 
         # Weston's screen and input devices: Xvfb tells its display's number once it is ready.
+        # Its screen is twice weston's window in each direction, so that its pointer, at the
+        # screen's middle, stands outside the window: weston's pointer never enters the tests'
+        # windows, whose own synthetic mouse it would otherwise follow or undo (a real pointer
+        # arriving over the sheet moved the tooltip's widget, or took the tip down).
         r, w = os.pipe()
-        self._start(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % (width, height),
-                     "-nolisten", "tcp"],
+        self._start(["Xvfb", "-displayfd", str(w), "-screen", "0",
+                     "%dx%dx24" % (2 * width, 2 * height), "-nolisten", "tcp"],
                     env=base, pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
         with os.fdopen(r) as f:
