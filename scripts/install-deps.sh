@@ -26,10 +26,14 @@ display=(xvfb xauth)
 screen_reader=(orca xdotool python3-pyatspi at-spi2-core dbus)
 # hardening-check comes with devscripts; git dates the package (SOURCE_DATE_EPOCH).
 package_checks=(lintian desktop-file-utils appstream devscripts git)
+# The window tests' Wayland runs: Qt's Wayland platform under a private weston, which runs on a
+# private Xvfb (display); the tests ask weston where it shows their windows through Qt's native
+# interface (qt6-base-private-dev) and libwayland-client's headers.
+wayland=(qt6-wayland weston qt6-base-private-dev libwayland-dev)
 format=(clang-format)
 tidy=(clang-tidy)
 test=("${package[@]}" "${test_libs[@]}" "${display[@]}" "${screen_reader[@]}" "${package_checks[@]}"
-  "${format[@]}")
+  "${format[@]}" "${wayland[@]}")
 # The start-up benchmark runs its probes on a private X server and session bus; its --profile
 # records them with perf.
 bench=("${run[@]}" "${test_libs[@]}" "${display[@]}" dbus linux-perf)

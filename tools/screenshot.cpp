@@ -1,7 +1,9 @@
 // Saves a picture of the window as a user sees it on an X display (run under xvfb-run by
 // `make screenshot`): starts TFeuille, makes a Bushi of caste Samouraï through its controls,
 // grabs its screen area once it is shown and painted. An optional second argument zooms the
-// sheet to that percent first, with the zoom-in key as a user would.
+// sheet to that percent first, with the zoom-in key as a user would. Where it cannot grab the
+// screen (no screen, or a platform that gives no picture of it, as Wayland's) or write the file,
+// it says why on standard error and exits 1.
 #include "sheet_hand.h"
 
 #include <QApplication>
@@ -47,8 +49,25 @@ int main(int argc, char* argv[])
         return 1;
     }
     window.repaint();
+    QScreen* screen = window.screen();
+    if (!screen) {
+        std::fprintf(stderr, "no screen to grab the window from\n");
+        return 1;
+    }
     const QRect frame = window.frameGeometry();
-    const QPixmap shot
-        = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    return shot.save(args.at(1)) ? 0 : 1;
+    const QPixmap shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    // A platform that lets no client read the screen gives an empty picture: Wayland's does.
+    if (shot.isNull()) {
+        std::fprintf(stderr,
+            "cannot grab the screen: the %s platform gave an empty picture, as one that lets no "
+            "program read the screen does (Wayland's); run it under X, e.g. with xvfb-run (make "
+            "screenshot)\n",
+            qPrintable(QGuiApplication::platformName()));
+        return 1;
+    }
+    if (!shot.save(args.at(1))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args.at(1)));
+        return 1;
+    }
+    return 0;
 }

@@ -11,6 +11,7 @@
 #include "qt_workarounds.h"
 #include "spinedit.h"
 
+#include "compositor_view.h"
 #include "control_names.h"
 #include "sheet_test_case.h"
 
@@ -434,7 +435,9 @@ void LooksTest::errorBoxFont()
               if (sentence != labels.end())
                   sentenceFont = (*sentence)->font();
               buttonFont = box->button(QMessageBox::Ok)->font();
-              frame = box->frameGeometry();
+              // Where the window system shows it: on Wayland the compositor places the box, and
+              // Qt's geometry for it is its own guess.
+              frame = CompositorPlaceOf(box);
               screen = box->screen()->availableGeometry();
           });
     QVERIFY(came);

@@ -2,6 +2,7 @@
 // that stock Qt, a plain widget without the sheet's accessibles or handlers, still behaves as the
 // workaround assumes, and passes only while it does. A failing case after a Qt upgrade names the
 // workaround that may go, or whose copy of Qt's private numbers must follow.
+#include "compositor_view.h"
 #include "looks.h"
 #include "qt_workarounds.h"
 #include "window_testing.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -61,6 +63,7 @@ private slots:
     void lineEditTextMargins();
     void shortcutsOwnKeysAmbiguous();
     void messageBoxWrapWidth();
+    void waylandPopupNotMoved();
 };
 
 // 1: the run Qt reports at an offset of a line edit's text is empty.
@@ -129,7 +132,7 @@ void QtCanaryTest::shortcutsOwnKeysAmbiguous()
     const QKeySequence key(Qt::CTRL | Qt::Key_Equal);
     shortcut->setKeys({ key, key });
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(feuille::testing::WaitForWindowActive(&window));
     QSignalSpy activated(shortcut, &QShortcut::activated);
     QSignalSpy ambiguous(shortcut, &QShortcut::activatedAmbiguously);
     QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
@@ -146,6 +149,56 @@ void QtCanaryTest::messageBoxWrapWidth()
     const int screen = box.screen()->availableGeometry().width();
     QVERIFY2(box.width() == std::min(screen / 2, qt_workarounds::kMessageBoxSoftWidth),
         mended(8, "wraps a message box's text at another width"));
+}
+
+// 11: on Wayland, a tooltip shown again over another box while it is visible stays where it first
+// appeared, though Qt's geometry says it moved; hidden and shown anew, it moves.
+void QtCanaryTest::waylandPopupNotMoved()
+{
+    using feuille::testing::CompositorPlaceOf;
+    if (!feuille::testing::PlacesFromTheCompositor())
+        QSKIP("a Wayland compositor's placing: runs under tests/wayland/wayland_session.py");
+    QWidget window;
+    window.resize(400, 300);
+    auto* first = new QLabel(u"un"_s, &window);
+    first->setGeometry(20, 20, 60, 30);
+    auto* second = new QLabel(u"deux"_s, &window);
+    second->setGeometry(250, 200, 60, 30);
+    window.show();
+    QVERIFY(feuille::testing::WaitForWindowActive(&window));
+    const auto tip = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    // The tip shown over `box`, with its text (the tip's size follows it); where the compositor
+    // shows it, and where Qt put it, both from the box.
+    struct Placed {
+        QPoint shown;
+        QPoint placed;
+    };
+    const auto showOver = [&](QWidget* box, const QString& text) {
+        QToolTip::showText(box->mapToGlobal(box->rect().center()), text, box, box->rect());
+        Placed at {};
+        if (!QTest::qWaitFor([&] { return tip() && QToolTip::text() == text; }))
+            return at;
+        at.shown = CompositorPlaceOf(tip()).topLeft() - CompositorPlaceOf(box).topLeft();
+        at.placed = tip()->geometry().topLeft() - box->mapToGlobal(QPoint(0, 0));
+        return at;
+    };
+    const Placed over1 = showOver(first, u"premier"_s);
+    QCOMPARE(over1.shown, over1.placed);
+    const Placed over2 = showOver(second, u"second, plus long"_s);
+    const QPoint secondFromFirst
+        = second->mapTo(&window, QPoint(0, 0)) - first->mapTo(&window, QPoint(0, 0));
+    QVERIFY2(over2.shown + secondFromFirst == over1.shown && over2.placed == over1.placed,
+        mended(11, "moves a tooltip shown again elsewhere on Wayland"));
+    // The workaround: hidden, the same tip shown anew stands where Qt put it.
+    QToolTip::hideText();
+    QVERIFY(QTest::qWaitFor([&] { return !tip(); }));
+    const Placed anew = showOver(second, u"second, plus long"_s);
+    QCOMPARE(anew.shown, anew.placed);
 }
 
 FEUILLE_TEST_MAIN(QtCanaryTest)

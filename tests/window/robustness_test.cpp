@@ -3,6 +3,7 @@
 // the fonts it depends on, and the arrow keys after a refused Ninja.
 #include "feuille.h"
 
+#include "compositor_view.h"
 #include "sheet_test_case.h"
 
 #include "caste.h"
@@ -25,6 +26,7 @@ using namespace Qt::StringLiterals;
 using feuille::FixedDraw;
 using feuille::testing::BoxSentence;
 using feuille::testing::ClickIntoErrorBox;
+using feuille::testing::CompositorPlaceOf;
 using feuille::testing::kAge;
 using feuille::testing::kRoll;
 
@@ -180,7 +182,7 @@ void RobustnessTest::longTextFitsTheScreen()
         QRect box, screen;
         QString shown;
         const bool boxCame = computeWithTotal(total, [&](QMessageBox* b) {
-            box = b->frameGeometry();
+            box = CompositorPlaceOf(b); // where the window system shows it
             screen = b->screen()->availableGeometry();
             shown = b->text();
         });
@@ -217,7 +219,7 @@ void RobustnessTest::reverseOptionKeepsTheLayout()
     TFeuille::prepareApplication();
     auto reversed = std::make_unique<TFeuille>(std::make_unique<FixedDraw>(kRoll, kAge));
     reversed->show();
-    QVERIFY(QTest::qWaitForWindowActive(reversed.get()));
+    QVERIFY(feuille::testing::WaitForWindowActive(reversed.get()));
     const QImage rightToLeft = reversed->grab().toImage();
     for (const auto* radio : reversed->findChildren<QRadioButton*>())
         QVERIFY(radio->isLeftToRight());

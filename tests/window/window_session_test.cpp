@@ -131,7 +131,7 @@ private:
         QWidget* content = window_->findChild<QWidget*>(u"Contenu"_s);
         window_->resize(content->size() + QSize(24, 24));
         window_->show();
-        if (!QTest::qWaitForWindowActive(window_))
+        if (!WaitForWindowActive(window_))
             fail(u"the window did not become active"_s);
         collectControls();
         check(u"start"_s);
@@ -493,7 +493,7 @@ private:
         const QPointer<QMessageBox> open(box);
         auto isOpen = [&] { return open && open->isVisible(); };
         // The user meets the box once the window system has made it the active window.
-        if (!QTest::qWaitForWindowActive(box))
+        if (!WaitForWindowActive(box))
             fail(u"the error box did not become active"_s);
         // The whole sentence, or at a large zoom one whose TOTAL lost its middle to an ellipsis,
         // its start and its end kept.
@@ -531,7 +531,7 @@ private:
         // offscreen platform leaves that to its user.
         if (!QGuiApplication::focusWindow()) {
             window_->activateWindow();
-            if (!QTest::qWaitForWindowActive(window_))
+            if (!WaitForWindowActive(window_))
                 fail(u"the sheet did not become active again after the error box"_s);
         }
     }

@@ -540,7 +540,7 @@ void WindowTest::errorBox()
     QCOMPARE(everyText(), before);
     // Back in the window, the focus is on TOTAL, its text selected to be typed over.
     window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(WaitForWindowActive(window_));
     QCOMPARE(QApplication::focusWidget(), control(u"Edit183"_s));
     QCOMPARE(static_cast<QLineEdit*>(control(u"Edit183"_s))->selectedText(), u"12a"_s);
 }

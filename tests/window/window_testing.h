@@ -31,6 +31,18 @@ namespace feuille::testing {
 inline constexpr int kRoll = 12;
 inline constexpr int kAge = 18;
 
+// Whether `window`, shown, became exposed and then the application's active window, the one that
+// has the focus widget, within Qt Test's usual five seconds. QTest::qWaitForWindowActive waits only
+// for the exposure on a platform that cannot activate a window on request, Wayland's: there the
+// compositor activates the window as it maps it, some time after the first exposure, and keys and
+// tooltips need it active. QWidget::isActiveWindow does not tell: on Wayland it is true as soon
+// as the platform has heard of the activation, before the application has taken it.
+inline bool WaitForWindowActive(QWidget* window)
+{
+    return QTest::qWaitForWindowExposed(window)
+        && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 // A sheet drawing with `draw`, shown and made the active window, as the user meets it: in the
 // application as the program prepares it (style, resolution, the toolkit's French texts), and the
 // C locale, whatever the machine's; null if it never became active.
@@ -41,7 +53,7 @@ inline TFeuille* ShowSheet(std::unique_ptr<RandomSource> draw)
     auto* window = new TFeuille(std::move(draw));
     window->show();
     window->activateWindow(); // under a bare X server nothing else activates it
-    if (QTest::qWaitForWindowActive(window))
+    if (WaitForWindowActive(window))
         return window;
     delete window;
     return nullptr;
@@ -77,7 +89,7 @@ inline bool ClickIntoErrorBox(QWidget* button, const std::function<void(QMessage
         if (!box)
             return;
         poll.stop();
-        if (QTest::qWaitForWindowExposed(box) && QTest::qWaitForWindowActive(box)) {
+        if (WaitForWindowActive(box)) {
             came = true;
             inBox(box);
         }

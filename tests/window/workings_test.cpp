@@ -4,6 +4,7 @@
 // the screen beside the value.
 #include "feuille.h"
 
+#include "compositor_view.h"
 #include "sheet_test_case.h"
 
 #include "catalogue.h"
@@ -26,6 +27,7 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using feuille::testing::CompositorPlaceOf;
 namespace worked = feuille::testing::worked;
 
 class WorkingsTest : public feuille::testing::SheetTestCase {
@@ -42,7 +44,7 @@ public:
         const char* name;
         std::function<void(WorkingsTest&)> show;
         std::function<void(WorkingsTest&)> change;
-        QString expected; // the working shown afterwards, empty for no tip
+        QString expected; // the working shown afterwards, empty for no tip (or the same, zoomed)
     };
 
 private slots:
@@ -51,6 +53,7 @@ private slots:
 
     void byMouseAndKey_data();
     void byMouseAndKey();
+    void followsTheMouse();
     void notUpToDate();
     void followsItsValue_data();
     void followsItsValue();
@@ -86,9 +89,23 @@ private:
         w->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
     }
+    static bool onWayland() { return QGuiApplication::platformName().startsWith(u"wayland"_s); }
+    // The pointer put at `at` (global), where the platform lets a program move it (not Wayland).
+    static void putPointer(QPoint at)
+    {
+        if (onWayland())
+            return;
+        QCursor::setPos(at);
+        QCoreApplication::processEvents(); // the move it makes
+    }
+    // The window filling `screen`, as the program shows it (maximised), and once the window
+    // system shows it so.
+    void fillScreen(QScreen* screen);
     // The tip beside `w`, below or above it, on the screen and in the window, away from the
-    // pointer, in the sheet's font at its zoom, its working drawn whole.
-    void checkBeside(const QWidget* w, const char* how);
+    // pointer, in the sheet's font at its zoom, its working drawn whole; and on Wayland where the
+    // compositor shows it, unless `onlyHere` (the compositor is slow to ask, and the tip is drawn
+    // in the window, so what holds for one tip of a window holds for all).
+    void checkBeside(const QWidget* w, const char* how, bool onlyHere = false);
 };
 
 void WorkingsTest::init()
@@ -106,9 +123,9 @@ void WorkingsTest::init()
     QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
     // What the making of it said has been said, the computation last.
     QTRY_VERIFY_WITH_TIMEOUT(announced().endsWith(u"Compétences calculées."_s), 60000);
+    fillScreen(window_->screen());
     // The pointer in the window's corner, away from every value.
-    QCursor::setPos(window_->mapToGlobal(QPoint(window_->width() - 1, window_->height() - 1)));
-    QCoreApplication::processEvents(); // the move it makes
+    putPointer(window_->mapToGlobal(QPoint(window_->width() - 1, window_->height() - 1)));
 }
 
 void WorkingsTest::cleanup() { SheetTestCase::cleanup(); }
@@ -119,7 +136,27 @@ void WorkingsTest::zoomTo(int percent)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
 }
 
-void WorkingsTest::checkBeside(const QWidget* w, const char* how)
+void WorkingsTest::fillScreen(QScreen* screen)
+{
+    if (window_->isMaximized() && window_->screen() == screen)
+        return;
+    // Under Wayland the compositor places and sizes a maximised window; elsewhere it is moved to
+    // the screen first.
+    if (!onWayland()) {
+        window_->showNormal();
+        window_->setScreen(screen);
+        window_->setGeometry(screen->availableGeometry());
+    }
+    window_->showCentredAndMaximised();
+    QTRY_COMPARE(window_->screen(), screen);
+    QTRY_VERIFY(window_->isMaximized());
+    // Once the window system has made it so: about as wide as the screen's room, its frame
+    // aside.
+    QTRY_VERIFY(window_->width() * 10 > screen->availableGeometry().width() * 9);
+    QTRY_COMPARE(CompositorPlaceOf(window_).size(), window_->frameGeometry().size());
+}
+
+void WorkingsTest::checkBeside(const QWidget* w, const char* how, bool onlyHere)
 {
     const WorkingTip* t = tip();
     QVERIFY2(t, how);
@@ -141,7 +178,8 @@ void WorkingsTest::checkBeside(const QWidget* w, const char* how)
     if (tipRect.height() + value.height() < window_->height() / 2)
         QVERIFY2(gap <= t->font().pixelSize(), how);
     // Every line whole: put together again, the lines are the working; a line goes on only after
-    // a label, a comma or a semicolon, or before an operator, the result or the text chosen.
+    // a label, a comma or a semicolon, or before an operator, the result, the text chosen, "et" or
+    // "ou".
     QStringList whole;
     const QFontMetrics metrics(t->font());
     for (const TipLine& line : t->shownLines()) {
@@ -150,7 +188,8 @@ void WorkingsTest::checkBeside(const QWidget* w, const char* how)
             whole << line.text;
             continue;
         }
-        static const QStringList kStarts { u"+ "_s, u"- "_s, u"× "_s, u"div "_s, u"= "_s, u"→ "_s };
+        static const QStringList kStarts { u"+ "_s, u"- "_s, u"× "_s, u"div "_s, u"= "_s, u"→ "_s,
+            u"et "_s, u"ou "_s };
         const bool atOperator = std::any_of(kStarts.begin(), kStarts.end(),
             [&](const QString& s) { return line.text.startsWith(s); });
         const bool afterPunctuation = whole.last().endsWith(u':') || whole.last().endsWith(u',')
@@ -160,6 +199,20 @@ void WorkingsTest::checkBeside(const QWidget* w, const char* how)
         whole.last() += u' ' + line.text;
     }
     QCOMPARE(whole.join(u'\n'), t->working());
+    // Where the window system shows it: on the screen, beside the value.
+    if (onlyHere || !feuille::testing::PlacesFromTheCompositor())
+        return;
+    const QRect shown = CompositorPlaceOf(t);
+    QVERIFY2(screen.contains(shown),
+        qPrintable(
+            u"%1: the tip shown at %2,%3 %4x%5, the screen %6x%7"_s.arg(QLatin1StringView(how))
+                .arg(shown.x())
+                .arg(shown.y())
+                .arg(shown.width())
+                .arg(shown.height())
+                .arg(screen.width())
+                .arg(screen.height())));
+    QCOMPARE(shown.topLeft() - CompositorPlaceOf(w).topLeft(), tipRect.topLeft() - value.topLeft());
 }
 
 // A row: the box, the zoom, and the working written out by hand, one line a line.
@@ -203,7 +256,7 @@ void WorkingsTest::byMouseAndKey()
     // Shift+F1 on the focused box: the same, beside it, and said. The pointer rests where a tip
     // under the box would open: the tip goes above, and moving the pointer there leaves it up.
     const QPoint under = w->mapToGlobal(QPoint(w->width() / 2, w->height() + 4));
-    QCursor::setPos(under);
+    putPointer(under);
     keyOn(w);
     QVERIFY(tip());
     QCOMPARE(tip()->working(), working);
@@ -218,6 +271,19 @@ void WorkingsTest::byMouseAndKey()
         if (!line.endsWith(u'.'))
             line += u'.';
     QTRY_COMPARE(announced(), said.join(u' '));
+}
+
+// The mouse moving on from one value to another while the first one's working shows: the tip
+// shows the other's, beside it, where the window system shows it too.
+void WorkingsTest::followsTheMouse()
+{
+    hover(control(u"Score13"_s));
+    checkBeside(control(u"Score13"_s), "on the first value");
+    QWidget* second = control(u"Edit4"_s);
+    hover(second);
+    QTRY_COMPARE(tip()->explained(), second);
+    QCOMPARE(tip()->working(), u"NMA : VITESSE 17, de 16 à 25 → 2"_s);
+    checkBeside(second, "moved on to the second");
 }
 
 // The lower part of the sheet no longer follows from AGILITE once it changed: a working that read
@@ -308,8 +374,22 @@ void WorkingsTest::followsItsValue_data()
         { "a profession under the pool's tip", hoverWhileIn("Edit2", "RadioButton2"),
             press(Qt::Key_Space),
             u"Nombre de points à répartir : Points de Karma 10 + base Shugenja 80 = 90"_s },
-        { "a zoom step", key("Score13"), press(Qt::Key_Plus, Qt::ControlModifier),
-            kenJutsu.arg(18).arg(57) },
+        // The box nearest the view's middle, which the zoom keeps in place.
+        { "a zoom step",
+            [](T& t) {
+                const QWidget* viewport = t.control(u"Contenu"_s)->parentWidget();
+                const QPoint middle = viewport->mapToGlobal(viewport->rect().center());
+                QWidget* nearest = nullptr;
+                for (QLineEdit* e : t.window_->findChildren<QLineEdit*>())
+                    if (e->objectName().startsWith(u"Score"_s)
+                        && (!nearest
+                            || (e->mapToGlobal(e->rect().center()) - middle).manhattanLength()
+                                < (nearest->mapToGlobal(nearest->rect().center()) - middle)
+                                      .manhattanLength()))
+                        nearest = e;
+                t.keyOn(nearest);
+            },
+            press(Qt::Key_Plus, Qt::ControlModifier), QString() },
         { "Escape", key("Score13"), press(Qt::Key_Escape), QString() },
     };
     QTest::addColumn<const Change*>("change");
@@ -320,27 +400,27 @@ void WorkingsTest::followsItsValue_data()
 void WorkingsTest::followsItsValue()
 {
     QFETCH(const Change*, change);
-    // The whole sheet in view.
+    // The whole sheet in view, where the screen is large enough.
     QScreen* large = QGuiApplication::screens().last();
     for (QScreen* s : QGuiApplication::screens())
         if (s->size().height() > large->size().height())
             large = s;
-    window_->setScreen(large);
-    window_->setGeometry(large->availableGeometry());
-    QTRY_COMPARE(window_->screen(), large);
+    fillScreen(large);
     change->show(*this);
     QVERIFY(tip());
     QWidget* explained = tip()->explained();
     const QString before = tip()->working();
     change->change(*this);
-    if (change->expected.isEmpty()) {
+    // A zoom step changes no working, only the tip's size and place.
+    const bool zoom = QByteArrayView(change->name) == "a zoom step";
+    if (change->expected.isEmpty() && !zoom) {
         QVERIFY(!tip());
         return;
     }
     QVERIFY2(tip(), "the tip went");
-    QCOMPARE(tip()->working(), change->expected);
+    QCOMPARE(tip()->working(), zoom ? before : change->expected);
     checkBeside(explained, change->name);
-    if (QByteArrayView(change->name) != "a zoom step")
+    if (!zoom)
         QVERIFY(before != change->expected);
 }
 
@@ -376,10 +456,7 @@ void WorkingsTest::fitsTheScreen()
     random_->age = 21;
     QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
 
-    QScreen* on = QGuiApplication::screens().at(screen);
-    window_->setScreen(on);
-    window_->setGeometry(on->availableGeometry());
-    QTRY_COMPARE(window_->screen(), on);
+    fillScreen(QGuiApplication::screens().at(screen));
     zoomTo(percent);
 
     QList<QWidget*> boxes;
@@ -395,7 +472,7 @@ void WorkingsTest::fitsTheScreen()
         if (!tip())
             continue; // the message line
         ++shown;
-        checkBeside(w, qPrintable(w->objectName()));
+        checkBeside(w, qPrintable(w->objectName()), shown > 1 && w != boxes.last());
     }
     QCOMPARE(shown, static_cast<int>(boxes.size()) - 1);
 }
@@ -403,7 +480,6 @@ void WorkingsTest::fitsTheScreen()
 // Shift+F1 in a box the view was scrolled away from: the box comes into view, the tip beside it.
 void WorkingsTest::outOfViewComesIntoView()
 {
-    window_->setGeometry(window_->screen()->availableGeometry());
     zoomTo(300);
     QWidget* yoga = control(feuille::testing::csbName(feuille::kSkillLineCount - 1));
     yoga->setFocus(Qt::TabFocusReason);

@@ -62,8 +62,8 @@ std::optional<TextRef> textOf(const Form& form, const QWidget* control)
 
 // ---- Wrapping. ----
 
-// Where a working's line may break: before an operator, the result or the text chosen, after a
-// label, a comma or a semicolon. A break drops the blank it stands at.
+// Where a working's line may break: before an operator, the result, the text chosen, "et" or
+// "ou", after a label, a comma or a semicolon. A break drops the blank it stands at.
 struct Separator {
     QStringView text;
     bool before; // the break comes before it, else after it
@@ -75,6 +75,8 @@ constexpr Separator kSeparators[] {
     { u" div ", true },
     { u" = ", true },
     { u" → ", true },
+    { u" et ", true },
+    { u" ou ", true },
     { u" : ", false },
     { u", ", false },
     { u" ; ", false },
@@ -117,9 +119,20 @@ QStringList piecesOf(const QString& line)
 // for the next piece to join.
 QStringList cutToFit(const QString& piece, const QFontMetrics& metrics, int width)
 {
+    // The words, a name between « and » one word with its blanks.
+    QStringList words;
+    int inName = 0;
+    for (const QString& word : piece.split(u' ')) {
+        if (inName > 0)
+            words.last() += u' ' + word;
+        else
+            words << word;
+        inName += static_cast<int>(word.count(u'«')) - static_cast<int>(word.count(u'»'));
+        inName = std::max(inName, 0);
+    }
     QStringList out;
     QString line;
-    for (const QString& word : piece.split(u' ')) {
+    for (const QString& word : words) {
         const QString tried = line.isEmpty() ? word : line + u' ' + word;
         if (metrics.horizontalAdvance(tried) <= width) {
             line = tried;

@@ -51,7 +51,8 @@ struct TipLine {
 };
 
 // `working`'s lines broken to `width` pixels in `metrics`, between the terms of an expression
-// (before " + ", " - ", " × ", " div ", " = " and " → ", after " : ", ", " and " ; "), never
+// (before " + ", " - ", " × ", " div ", " = ", " → ", " et " and " ou ", after " : ", ", " and
+// " ; "), never
 // inside a name between « and », nor inside a term; only a single term wider than `width` is
 // broken between its words, and a word wider still between its characters. A continued line has
 // `indent` pixels less.

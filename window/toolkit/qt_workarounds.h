@@ -81,14 +81,16 @@ inline constexpr int kMessageBoxSoftWidth = 500;
 //     the Orca check (tests/a11y/orca_check), whose Find stops with an error while Qt still
 //     sends it.
 
-// 11. Under Wayland, a popup already on screen that is moved (QToolTip::showText for another
-//     value while a tip shows) is resized in place: Qt never asks the compositor to move it, so
-//     the tip stays where it first opened, over other values. A popup placed with its anchor
-//     outside its window, which the protocol forbids, opens off the screen. And the toolkit's tip
-//     closes when the pointer moves over it, and is a tool tip to screen readers, whose going
-//     after F1 has Orca show the focus again over the working. The workings are therefore drawn
-//     in a tip of the sheet's own, a child of the window (WorkingTip, window/access/workingtips.cpp),
-//     which needs no popup. Seen in 6.4.2. Canary: waylandPopupNotMoved, run under the Wayland
-//     compositor of the tests.
+// 11. On Wayland, a tooltip already shown that is shown again elsewhere (QToolTip::showText while
+//     it is visible, as the mouse moves on to another value) is resized and moved in Qt's own
+//     geometry only: the compositor is never asked to move the popup, and shows it where it first
+//     appeared, at its new size, over the wrong value (seen with weston 10 and sway 1.7; hidden and
+//     shown anew, it moves). A popup asked below its window's bottom is placed there by weston, off
+//     the screen. Besides, the toolkit's tooltip closes when the pointer moves over it, and is a
+//     tool tip to screen readers, whose going after F1 has Orca show the focus again over the
+//     working on the braille line. The workings are therefore drawn in a tip of the sheet's own, a
+//     child of the window (WorkingTip, window/access/workingtips.cpp), which needs no popup and
+//     stays within the window. Seen in 6.4.2. Canary: waylandPopupNotMoved, which runs on the
+//     Wayland platform only (tests/wayland, under a compositor of its own).
 
 } // namespace qt_workarounds
