@@ -49,6 +49,8 @@ private slots:
     void boxShowsPlainText_data();
     void boxShowsPlainText();
     void longTextFitsTheScreen();
+    void cutsBetweenCharacters_data();
+    void cutsBetweenCharacters();
     void directionMarksStayInTheirText_data();
     void directionMarksStayInTheirText();
     void fontFaces();
@@ -195,6 +197,60 @@ void RobustnessTest::longTextFitsTheScreen()
         QVERIFY(shown.contains(u'…'));
         QVERIFY(shown.size() < total.size());
     }
+}
+
+// A text longer than a field takes, pasted into TOTAL, made of one character over and over:
+// the field keeps the whole characters that fit (`kept` code units), the error box's sentence
+// cuts it in the middle between two of them, and the copy holds what the field kept. A cut inside
+// a character showed half of it: a lone surrogate drawn "?", a flag turned into another, a mark
+// torn from its letter.
+void RobustnessTest::cutsBetweenCharacters_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("kept");
+
+    const QString marks(32766, QChar(0x0301));
+    QTest::newRow("letters") << u"a"_s << 32767;
+    QTest::newRow("emoji, a pair of surrogates each") << u"\U0001F600"_s << 32766;
+    QTest::newRow("a letter under its mark") << u"e\u0301"_s << 32766;
+    QTest::newRow("families joined by zero-width joiners")
+        << u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s << 32758;
+    QTest::newRow("flags, two regional indicators each") << u"\U0001F1EB\U0001F1F7"_s << 32764;
+    QTest::newRow("one letter under as many marks as a field takes") << u"a"_s + marks << 32767;
+    QTest::newRow("one letter under more marks than a field takes")
+        << u"a"_s + marks + QChar(0x0301) << 0;
+}
+
+void RobustnessTest::cutsBetweenCharacters()
+{
+    QFETCH(QString, character);
+    QFETCH(int, kept);
+    const QString pasted = character.repeated(40000 / character.size() + 1);
+    QString quoted;
+    QVERIFY(computeWithTotal(pasted, [&](QMessageBox* box) {
+        quoted = box->text().section(QChar(0x2068), 1).section(QChar(0x2069), 0, 0);
+    }));
+    const QString field = text(u"Edit183"_s);
+    QCOMPARE(field.size(), kept);
+    QCOMPARE(field, pasted.left(kept));
+
+    const qsizetype cut = quoted.indexOf(u'…');
+    if (cut < 0) {
+        QCOMPARE(quoted, field);
+    } else {
+        const QString head = quoted.left(cut), tail = quoted.mid(cut + 1);
+        QVERIFY(field.startsWith(head) && field.endsWith(tail));
+        QVERIFY2(head.size() % character.size() == 0 && tail.size() % character.size() == 0,
+            qPrintable(u"the box keeps %1 and %2 code units"_s.arg(head.size()).arg(tail.size())));
+    }
+
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copy = QApplication::clipboard()->text();
+    QVERIFY(copy.contains(u"\nTOTAL"_s));
+    QVERIFY(copy.contains(field));
 }
 
 // The layout was drawn for Arial's and Times New Roman's metrics, which Liberation Sans and

@@ -1,5 +1,6 @@
 #include "errorbox.h"
 
+#include "characters.h"
 #include "qt_workarounds.h"
 
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -16,11 +18,16 @@ namespace {
 // A message box wraps a long text at about half its screen's width, at most 500 pixels less
 // its icon and margins (qt_workarounds.h, 8). A word wider than that makes it wrap anywhere at up
 // to the whole screen's width (and a little more, on screens up to 1024 pixels): such a word is
-// cut too.
-QSize textRoom(const QRect& area)
+// cut too. The sentence takes at most half the screen's height, and at most kMostLines lines of
+// `metrics`' font: the box lays its text out some twenty times before it shows, each time at the
+// cost of the text's length, so that a longer quote, which says no more of the mistake, would
+// keep the user waiting.
+constexpr int kMostLines = 6;
+
+QSize textRoom(const QRect& area, const QFontMetrics& metrics)
 {
     return { std::max(200, std::min(area.width() / 2, qt_workarounds::kMessageBoxSoftWidth) - 100),
-        area.height() / 2 };
+        std::min(area.height() / 2, kMostLines * metrics.lineSpacing()) };
 }
 
 bool fits(const QString& text, const QFontMetrics& metrics, QSize room)
@@ -30,10 +37,22 @@ bool fits(const QString& text, const QFontMetrics& metrics, QSize room)
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-QString cutMiddle(const QString& text, qsizetype kept)
+// The text with its middle cut out and an ellipsis in its place, `kept` of its characters left
+// (`starts`, as CharacterStarts gives them): as many from its start as from its end, one more
+// from its start for an odd number.
+QString cutMiddle(const QString& text, const std::vector<qsizetype>& starts, qsizetype kept)
 {
     const qsizetype head = (kept + 1) / 2;
-    return text.left(head) + u'…' + text.right(kept - head);
+    const std::size_t tailStart = starts.size() - 1 - static_cast<std::size_t>(kept - head);
+    return text.left(starts[static_cast<std::size_t>(head)]) + u'…' + text.mid(starts[tailStart]);
+}
+
+// How many code units such a cut keeps.
+qsizetype unitsKept(const std::vector<qsizetype>& starts, qsizetype kept)
+{
+    const qsizetype head = (kept + 1) / 2;
+    const std::size_t tailStart = starts.size() - 1 - static_cast<std::size_t>(kept - head);
+    return starts[static_cast<std::size_t>(head)] + starts.back() - starts[tailStart];
 }
 
 } // namespace
@@ -45,8 +64,8 @@ QString FitSentence(
 {
     const auto sentence = [&](const QString& text) { return quoting(Isolated(text)); };
     const QFontMetrics metrics(font);
-    const QSize room = textRoom(area);
-    // Measuring a text costs its length, which may be tens of thousands of characters: no more
+    const QSize room = textRoom(area, metrics);
+    // Measuring a text costs its length, which may be tens of thousands of code units: no more
     // is measured than the room could show, a line of the font's narrowest characters (a blank,
     // "i", "l", ".") on every line. Characters narrower still (marks that take no room of their
     // own) are cut to that many, where they could have been shown in full.
@@ -57,15 +76,27 @@ QString FitSentence(
     const qsizetype most = lines * std::max(1, room.width() / std::max(1, narrowest));
     if (quoted.size() <= most && fits(sentence(quoted), metrics, room))
         return sentence(quoted);
-    // The longest cut that fits: the kept characters grow with the room they need. The most the
-    // room takes first; then a cut that doubles until it no longer fits, so that the search
+    // The cut keeps whole characters as the user sees them, never half of one (characters.h),
+    // and `kept` counts them: a letter under a thousand marks is one, kept whole or left out.
+    // The longest cut that fits: the kept characters grow with the room they need. The most
+    // the room takes first; then a cut that doubles until it no longer fits, so that the search
     // measures little more than what fits; then halving the rest.
-    qsizetype low = 0, high = std::min(quoted.size() - 1, most);
-    if (fits(sentence(cutMiddle(quoted, high)), metrics, room))
-        return sentence(cutMiddle(quoted, high));
+    const std::vector<qsizetype> starts = CharacterStarts(quoted);
+    const auto cut = [&](qsizetype kept) { return sentence(cutMiddle(quoted, starts, kept)); };
+    qsizetype low = 0, high = std::max<qsizetype>(0, static_cast<qsizetype>(starts.size()) - 2);
+    while (low < high) { // the most characters that hold no more than `most` code units
+        const qsizetype mid = (low + high + 1) / 2;
+        if (unitsKept(starts, mid) <= most)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    if (fits(cut(high), metrics, room))
+        return cut(high);
+    low = 0;
     --high;
     for (qsizetype tried = 64; tried <= high; tried *= 2) {
-        if (!fits(sentence(cutMiddle(quoted, tried)), metrics, room)) {
+        if (!fits(cut(tried), metrics, room)) {
             high = tried - 1;
             break;
         }
@@ -73,12 +104,12 @@ QString FitSentence(
     }
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (fits(sentence(cutMiddle(quoted, mid)), metrics, room))
+        if (fits(cut(mid), metrics, room))
             low = mid;
         else
             high = mid - 1;
     }
-    return sentence(cutMiddle(quoted, low));
+    return cut(low);
 }
 
 void ShowErrorBox(QWidget* parent, const QFont& font, const QString& title, const QString& quoted,
