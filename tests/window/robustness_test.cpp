@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using feuille::FixedDraw;
@@ -46,6 +47,7 @@ class RobustnessTest : public feuille::testing::SheetTestCase {
 
 private slots:
     void pressesWhileTheBoxIsOpen();
+    void closingTheWindowClosesTheBox();
     void boxShowsPlainText_data();
     void boxShowsPlainText();
     void longTextFitsTheScreen();
@@ -111,6 +113,23 @@ void RobustnessTest::pressesWhileTheBoxIsOpen()
     // Once it is closed the buttons work again.
     QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
     QCOMPARE(text(u"EditCaste"_s), u"Eta (Ninja?)"_s);
+}
+
+// The window closed while the box is open, as the Wayland compositor closes it (the window asked
+// to close itself; the X window manager's request, which Qt drops, is turned into the same and
+// tried in tests/a11y/atspi_check.py): both close, and the program would end.
+void RobustnessTest::closingTheWindowClosesTheBox()
+{
+    QApplication::setQuitOnLastWindowClosed(false); // the test, not the window, ends the run
+    bool boxClosed = false;
+    QVERIFY(computeWithTotal(u"x"_s, [&](QMessageBox* box) {
+        window_->windowHandle()->close();
+        boxClosed = QTest::qWaitFor([box] { return !box->isVisible(); });
+    }));
+    QApplication::setQuitOnLastWindowClosed(true);
+    QVERIFY(boxClosed);
+    QVERIFY(!window_->isVisible());
+    QVERIFY(openBoxes().isEmpty());
 }
 
 void RobustnessTest::boxShowsPlainText_data()

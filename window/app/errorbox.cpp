@@ -3,12 +3,19 @@
 #include "characters.h"
 #include "qt_workarounds.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +61,80 @@ qsizetype unitsKept(const std::vector<qsizetype>& starts, qsizetype kept)
     const std::size_t tailStart = starts.size() - 1 - static_cast<std::size_t>(kept - head);
     return starts[static_cast<std::size_t>(head)] + starts.back() - starts[tailStart];
 }
+
+// Closing the window under the box closes the box too, and the window then closes as asked:
+// the box keeps nothing, so nothing is lost. Under X11 the window manager's request to close the
+// window (a WM_DELETE_WINDOW client message) never reaches a window that a modal box blocks: Qt
+// drops it (qt_workarounds.h, 11). It is caught on its way to Qt, and the window asked to close
+// itself, which Qt lets through. Any other close, the Wayland compositor's among them, reaches
+// the window as a close event.
+class ClosesWithWindow final : public QObject, public QAbstractNativeEventFilter {
+public:
+    ClosesWithWindow(QWidget* box, QWidget* window)
+        : box_(box)
+        , window_(window)
+    {
+        window_->installEventFilter(this);
+        // The offscreen platform may answer for X11 too, with no connection.
+        const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection || QGuiApplication::platformName() != u"xcb"_s)
+            return;
+        protocols_ = atom(connection, "WM_PROTOCOLS");
+        delete_ = atom(connection, "WM_DELETE_WINDOW");
+        if (protocols_ != XCB_ATOM_NONE && delete_ != XCB_ATOM_NONE)
+            QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ClosesWithWindow() override
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        window_->removeEventFilter(this);
+    }
+    ClosesWithWindow(const ClosesWithWindow&) = delete;
+    ClosesWithWindow& operator=(const ClosesWithWindow&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+        if (request->window != window_->winId() || request->type != protocols_
+            || request->format != 32 || request->data.data32[0] != delete_)
+            return false;
+        QMetaObject::invokeMethod(
+            window_, [window = window_] { window->close(); }, Qt::QueuedConnection);
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Close)
+            box_->close();
+        return false;
+    }
+
+private:
+    static xcb_atom_t atom(xcb_connection_t* connection, std::string_view name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection,
+            xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr);
+        xcb_atom_t found = XCB_ATOM_NONE;
+        if (reply)
+            found = reply->atom;
+        std::free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc's
+        return found;
+    }
+
+    QWidget* box_;
+    QWidget* window_;
+    xcb_atom_t protocols_ = XCB_ATOM_NONE;
+    xcb_atom_t delete_ = XCB_ATOM_NONE;
+};
 
 } // namespace
 
@@ -124,5 +205,8 @@ void ShowErrorBox(QWidget* parent, const QFont& font, const QString& title, cons
                        : quoting(Isolated(quoted)));
     if (prepare)
         prepare(box);
+    std::optional<ClosesWithWindow> closing;
+    if (parent)
+        closing.emplace(&box, parent->window());
     box.exec();
 }

@@ -81,4 +81,14 @@ inline constexpr int kMessageBoxSoftWidth = 500;
 //     the Orca check (tests/a11y/orca_check), whose Find stops with an error while Qt still
 //     sends it.
 
+// 11. A window that a modal dialog blocks never hears the window manager's request to close it:
+//     Qt drops the close event of a blocked window, but for a window that asks itself to close
+//     (QWindow::close, which is how the Wayland compositor's request comes). Under X11 the error
+//     box catches the request on its way to Qt (a WM_DELETE_WINDOW client message to the window
+//     under it) and has the window close itself, which closes the box with it (ClosesWithWindow,
+//     window/app/errorbox.cpp). Seen in 6.4.2. No canary in the process: the offscreen platform
+//     has no window manager. After an upgrade, take the native event filter out and run
+//     tests/a11y/atspi_check.py, whose close of the window under the box times out while Qt still
+//     drops the request.
+
 } // namespace qt_workarounds
