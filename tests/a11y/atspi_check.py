@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Drives the program through the accessibility bus as a voice-control or automation tool
 does, in a private desktop session, and checks that what it sets reaches the sheet's rules:
-texts through EditableText, values through Value, the spin boxes' Increase and Decrease
-actions, and button presses, also while the error box is open, and that the window manager's
+texts through EditableText (also at offsets and lengths past the text, up to 2^31 - 2), values
+through Value, the spin boxes' Increase and Decrease actions, and button presses, also while the error box is open, and that the window manager's
 close of the window under the box ends the program. It also keeps the canary of the AT-SPI
 bridge's description changes (window/toolkit/qt_workarounds.h, 6).
 
@@ -176,6 +176,30 @@ def client():
     expect(message, "Vous ne pouvez pas dépasser 115", "with the guard's sentence")
     if abs(force.queryValue().currentValue - 29) > 1e-9:
         raise Failure("FORCE's value reads %r" % force.queryValue().currentValue)
+
+    # Edits at offsets and lengths past either end of the text, through the bridge as a tool sends
+    # them: each within the text as it is, never padded, and for no more memory than the text.
+    caste = find("Caste de naissance")
+    edits = [
+        ("insertText", (2 ** 31 - 2, "X", 1), "abcX"),
+        ("insertText", (0, "X", 2 ** 31 - 2), "Xabc"),
+        ("insertText", (0, "XYZ", 2), "XYabc"),
+        ("insertText", (0, "XY", -3), "abc"),
+        ("deleteText", (-5, 2), "c"),
+        ("cutText", (-5, 2), "c"),
+        ("pasteText", (100000,), "abcab"),  # what the cut above put on the clipboard
+        ("deleteText", (2, 1), "abc"),
+    ]
+    for method, arguments, after in edits:
+        caste.queryEditableText().setTextContents("abc")
+        expect(caste, "abc", "the caste field reset")
+        getattr(caste.queryEditableText(), method)(*arguments)
+        expect(caste, after, "%s%r" % (method, arguments))
+    with open("/proc/%d/status" % app.get_process_id()) as status:
+        peak = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+    if peak > 500 * 1024:
+        raise Failure("the program's memory peaked at %d MB" % (peak // 1024))
+    print("%-48s %d MB" % ("the program's memory at its peak:", peak // 1024), flush=True)
 
     # TOTAL set to letters: the computation finds them and stops with the error box.
     action(find("Tirer la caste ainsi que l'âge ?"), "Press")

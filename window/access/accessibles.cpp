@@ -1,5 +1,6 @@
 #include "accessibles.h"
 
+#include "busguard.h"
 #include "captions.h"
 #include "groups.h"
 
@@ -624,6 +625,7 @@ void InstallSheetAccessibles(const QMetaObject& window)
         gWindowClass = &window;
         QAccessible::installFactory(sheetFactory);
         QAccessible::installUpdateHandler(sheetUpdateHandler);
+        GuardAccessibilityBus();
         return true;
     }();
     Q_UNUSED(installed);

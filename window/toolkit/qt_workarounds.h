@@ -91,4 +91,16 @@ inline constexpr int kMessageBoxSoftWidth = 500;
 //     tests/a11y/atspi_check.py, whose close of the window under the box times out while Qt still
 //     drops the request.
 
+// 12. The AT-SPI bridge pads the text of an editable text's InsertText to the length the tool
+//     sends, with whatever its memory held (QString::resize), before any accessible sees it: a
+//     length of 2^31 - 2 takes 4 GiB and aborts the program where memory is short, a length past
+//     the text inserts garbage. A guard (window/access/busguard.cpp) takes the bridge's place on
+//     its connection to the accessibility bus ("a11y", objects under
+//     /org/a11y/atspi/accessible), inserts the text sent, no more than a shorter length, and hands
+//     every other message to the bridge; where a Qt release names them otherwise, the guard finds
+//     no bridge and stays out. Seen in 6.4.2. No canary in the process: the bridge is there only
+//     with an accessibility bus. After an upgrade, take GuardAccessibilityBus out and run
+//     tests/a11y/atspi_check.py: while Qt still pads, an insert with a length of 2^31 - 2 shows
+//     "X" where "Xabc" belongs.
+
 } // namespace qt_workarounds
