@@ -66,8 +66,8 @@ qsizetype unitsKept(const std::vector<qsizetype>& starts, qsizetype kept)
 // the box keeps nothing, so nothing is lost. Under X11 the window manager's request to close the
 // window (a WM_DELETE_WINDOW client message) never reaches a window that a modal box blocks: Qt
 // drops it (qt_workarounds.h, 11). It is caught on its way to Qt, and the window asked to close
-// itself, which Qt lets through. Any other close, the Wayland compositor's among them, reaches
-// the window as a close event.
+// itself, which Qt lets through. The Wayland compositor's request comes as the window asking
+// itself to close, and so reaches it as a close event.
 class ClosesWithWindow final : public QObject, public QAbstractNativeEventFilter {
 public:
     ClosesWithWindow(QWidget* box, QWidget* window)

@@ -86,10 +86,12 @@ inline constexpr int kMessageBoxSoftWidth = 500;
 //     (QWindow::close, which is how the Wayland compositor's request comes). Under X11 the error
 //     box catches the request on its way to Qt (a WM_DELETE_WINDOW client message to the window
 //     under it) and has the window close itself, which closes the box with it (ClosesWithWindow,
-//     window/app/errorbox.cpp). Seen in 6.4.2. No canary in the process: the offscreen platform
-//     has no window manager. After an upgrade, take the native event filter out and run
-//     tests/a11y/atspi_check.py, whose close of the window under the box times out while Qt still
-//     drops the request.
+//     window/app/errorbox.cpp). Seen in 6.4.2. Left as it is: the close button of the title bar Qt
+//     draws itself on a Wayland desktop without the compositor's (GNOME's), whose request Qt
+//     drops the same way with no place to catch it on its way. No canary in the process: the
+//     offscreen platform has no window manager. After an upgrade, take the native event filter out
+//     and run tests/a11y/atspi_check.py, whose close of the window under the box times out while
+//     Qt still drops the request.
 
 // 12. The AT-SPI bridge pads the text of an editable text's InsertText to the length the tool
 //     sends, with whatever its memory held (QString::resize), before any accessible sees it: a
