@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,9 @@ struct HeldMessage {
     QString text;
 };
 
-std::vector<HeldMessage>* gHeld = nullptr;
+std::vector<HeldMessage>* gHeld = nullptr; // null once the application has started
+QtMessageHandler gToolkits = nullptr; // the handler before, which says what is held
+std::mutex gHolding; // the toolkit's own threads may say something too
 
 // Qt ends a program whose platform cannot start, a display that cannot be reached above all, with
 // a fatal message and an abort, which dumps core: the program says so in one line and ends with
@@ -51,8 +54,12 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
         std::fflush(stderr);
         std::_Exit(1); // no clean-up: the application is half made
     }
-    gHeld->push_back(
-        { type, context.file, context.function, context.category, context.line, text });
+    const std::scoped_lock holding(gHolding);
+    if (gHeld)
+        gHeld->push_back(
+            { type, context.file, context.function, context.category, context.line, text });
+    else // a thread that took this handler as the application started
+        gToolkits(type, context, text);
 }
 
 } // namespace
@@ -85,12 +92,15 @@ void TFeuille::startToolkit(const std::function<void()>& start)
 {
     std::vector<HeldMessage> held;
     gHeld = &held;
-    const QtMessageHandler previous = qInstallMessageHandler(holdWhileStarting);
+    gToolkits = qInstallMessageHandler(holdWhileStarting);
     start();
-    qInstallMessageHandler(previous);
-    gHeld = nullptr;
+    qInstallMessageHandler(gToolkits);
+    {
+        const std::scoped_lock holding(gHolding);
+        gHeld = nullptr;
+    }
     for (const HeldMessage& m : held)
-        qt_message_output(m.type,
+        gToolkits(m.type,
             QMessageLogContext(
                 m.file.constData(), m.line, m.function.constData(), m.category.constData()),
             m.text);
