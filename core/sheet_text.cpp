@@ -36,7 +36,7 @@ namespace {
         for (std::size_t i = 0; i < s.size(); ++i) {
             const auto c = static_cast<unsigned char>(s[i]);
             const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-            const auto third = i + 2 < s.size() ? static_cast<unsigned char>(s[i + 2]) : 0;
+            const std::string_view rest = s.substr(i);
             if (c < 0x20)
                 out += kPictures.substr(3 * std::size_t { c }, 3);
             else if (c == 0x7F)
@@ -44,8 +44,8 @@ namespace {
             else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) { // U+0080 .. U+009F
                 out += "�";
                 ++i;
-            } else if (c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)) {
-                out += "�"; // U+2028, U+2029
+            } else if (rest.starts_with("\u2028") || rest.starts_with("\u2029")) {
+                out += "�";
                 i += 2;
             } else
                 out += s[i];
