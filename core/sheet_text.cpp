@@ -19,10 +19,12 @@ namespace {
             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     }
 
-    // The text with every control character written as a sign that shows it: the C0 controls
-    // and DEL as their Unicode pictures (U+2400 .. U+241F, U+2421: "␀", "␊", "␛"), the C1
-    // controls as U+FFFD. A text typed or pasted into a field may hold any of them; raw, a line
-    // break would break the copy's lines and an escape sequence would reach the terminal it is
+    // The text with every control character and line break written as a sign that shows it:
+    // the C0 controls and DEL as their Unicode pictures (U+2400 .. U+241F, U+2421: "␀", "␊",
+    // "␛"); the C1 controls, which have no picture, as U+FFFD, and so the line and paragraph
+    // separators (U+2028, U+2029), line breaks without a picture as the C1 controls' NEL. A text
+    // typed or pasted into a field may hold any of them; raw, a line break would break the copy's
+    // lines for a reader that splits on it, and an escape sequence would reach the terminal it is
     // pasted into. Each takes one character's width, as the control did.
     std::string printable(std::string_view s)
     {
@@ -34,6 +36,7 @@ namespace {
         for (std::size_t i = 0; i < s.size(); ++i) {
             const auto c = static_cast<unsigned char>(s[i]);
             const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+            const std::string_view rest = s.substr(i);
             if (c < 0x20)
                 out += kPictures.substr(3 * std::size_t { c }, 3);
             else if (c == 0x7F)
@@ -41,6 +44,9 @@ namespace {
             else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) { // U+0080 .. U+009F
                 out += "�";
                 ++i;
+            } else if (rest.starts_with("\u2028") || rest.starts_with("\u2029")) {
+                out += "�";
+                i += 2;
             } else
                 out += s[i];
         }

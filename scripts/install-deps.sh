@@ -15,11 +15,12 @@
 set -euo pipefail
 
 # The layout is drawn for Liberation's metrics (Arial and Times New Roman compatible).
-# fontconfig's headers: the program asks it whether the system has any font.
-run=(cmake g++ make qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n)
+# fontconfig's headers: the program asks it whether the system has any font. xcb's headers (which
+# qt6-base-dev brings already): the error box sees the X window manager's close requests.
+run=(cmake g++ make qt6-base-dev libfontconfig-dev libxcb1-dev fonts-liberation qt6-translations-l10n)
 # dpkg-shlibdeps computes the Depends line; CPack finds the binaries with `file`.
 package=("${run[@]}" dpkg-dev file)
-# libxcb1-dev: the start-up benchmark watches the X server for its probes' windows.
+# libxcb1-dev (also run's): the start-up benchmark watches the X server for its probes' windows.
 test_libs=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libxcb1-dev)
 display=(xvfb xauth)
 # The screen-reader test: orca over AT-SPI on a session bus, keys from xdotool.

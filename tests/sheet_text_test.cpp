@@ -62,21 +62,27 @@ namespace {
     }
 
     // Whatever a field holds, the copy keeps one line a value and nothing a terminal would act
-    // on: every control character is written as the sign that shows it, one character wide, so
-    // the columns still line up.
+    // on: every control character and line break is written as the sign that shows it, one
+    // character wide, so the columns still line up.
     TEST(SheetText, WritesControlCharactersAsSigns)
     {
         CharacterSheet sheet(SpinChange);
         const std::size_t before = linesOf(SheetText(sheet)).size();
         using namespace std::string_literals;
-        sheet.setField(Field::Caste, "a\0b\a\b\x1b[31m\n\r\t\x7f\xc2\x85\xc2\x9fé"s);
+        sheet.setField(Field::Caste,
+            "a\0b\a\b\x1b[31m\x1f\n\r\t\x7f\xc2\x80\xc2\x85\xc2\x9f\u00a0\u2028\u2029\u2027\u2030é"s);
         sheet.setScore(SkillLineIndex("Atemi Waza"), "1\n2");
+        sheet.setField(Field::Age, "18\u2029"); // a separator at a text's very end
         const std::string text = SheetText(sheet);
         const std::vector<std::string> lines = linesOf(text);
         ASSERT_EQ(lines.size(), before);
-        EXPECT_EQ(lines.at(0), "Caste de naissance : a␀b␇␈␛[31m␊␍␉␡��é");
+        // The C1 controls from U+0080 to U+009F, the line and paragraph separators too; their
+        // neighbours (U+00A0, U+2027, U+2030) stay as they are.
+        EXPECT_EQ(lines.at(0), "Caste de naissance : a␀b␇␈␛[31m␟␊␍␉␡���\u00a0��\u2027\u2030é");
         for (const char c : text)
             ASSERT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int { c };
+        for (const std::string_view lineBreak : { "\u2028", "\u2029" })
+            EXPECT_EQ(text.find(lineBreak), std::string::npos);
         // Characters, not bytes: the sign is one, as the control was.
         const auto characters = [](const std::string& l) {
             return std::count_if(l.begin(), l.end(),

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Drives the program through the accessibility bus as a voice-control or automation tool
 does, in a private desktop session, and checks that what it sets reaches the sheet's rules:
-texts through EditableText, values through Value, the spin boxes' Increase and Decrease
-actions, and button presses, also while the error box is open. It also keeps the canary of the
-AT-SPI bridge's description changes (window/toolkit/qt_workarounds.h, 6).
+texts through EditableText (also at offsets and lengths past the text, up to 2^31 - 2), values
+through Value, the spin boxes' Increase and Decrease actions, and button presses, also while the error box is open, and that the window manager's
+close of the window under the box ends the program. It also keeps the canary of the AT-SPI
+bridge's description changes (window/toolkit/qt_workarounds.h, 6).
 
 Usage: atspi_check.py PROGRAM. Exit status 0 when every check held.
 """
@@ -14,6 +15,60 @@ import sys
 from a11y_session import Failure, Session, wait_for
 
 TIMEOUT = 20
+
+
+def close_window(window):
+    """Asks an X window to close as a window manager does: a WM_DELETE_WINDOW client message,
+    sent with xcb (through ctypes, Debian's python3 having no X bindings)."""
+    import ctypes
+    import struct
+    xcb = ctypes.CDLL("libxcb.so.1")
+    libc = ctypes.CDLL(None)
+
+    class Cookie(ctypes.Structure):
+        _fields_ = [("sequence", ctypes.c_uint)]
+
+    class AtomReply(ctypes.Structure):
+        _fields_ = [("response_type", ctypes.c_uint8), ("pad0", ctypes.c_uint8),
+                    ("sequence", ctypes.c_uint16), ("length", ctypes.c_uint32),
+                    ("atom", ctypes.c_uint32)]
+
+    class Error(ctypes.Structure):
+        _fields_ = [("response_type", ctypes.c_uint8), ("error_code", ctypes.c_uint8)]
+
+    xcb.xcb_connect.restype = ctypes.c_void_p
+    xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+    xcb.xcb_intern_atom.restype = Cookie
+    xcb.xcb_intern_atom.argtypes = [ctypes.c_void_p, ctypes.c_uint8, ctypes.c_uint16, ctypes.c_char_p]
+    xcb.xcb_intern_atom_reply.restype = ctypes.POINTER(AtomReply)
+    xcb.xcb_intern_atom_reply.argtypes = [ctypes.c_void_p, Cookie, ctypes.c_void_p]
+    xcb.xcb_send_event_checked.restype = Cookie
+    xcb.xcb_send_event_checked.argtypes = [ctypes.c_void_p, ctypes.c_uint8, ctypes.c_uint32,
+                                           ctypes.c_uint32, ctypes.c_char_p]
+    xcb.xcb_request_check.restype = ctypes.POINTER(Error)
+    xcb.xcb_request_check.argtypes = [ctypes.c_void_p, Cookie]
+    xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+    libc.free.argtypes = [ctypes.c_void_p]
+    connection = xcb.xcb_connect(None, None)
+
+    def atom(name):
+        reply = xcb.xcb_intern_atom_reply(connection, xcb.xcb_intern_atom(connection, 0, len(name), name),
+                                          None)
+        if not reply:
+            raise Failure("no X atom %s" % name.decode())
+        found = reply.contents.atom
+        libc.free(reply)
+        return found
+
+    # xcb_client_message_event_t: type 33 (XCB_CLIENT_MESSAGE), format 32, sequence, window,
+    # message type, then five 32-bit words: the protocol and the time (XCB_CURRENT_TIME).
+    message = struct.pack("=BBHII5I", 33, 32, 0, window, atom(b"WM_PROTOCOLS"),
+                          atom(b"WM_DELETE_WINDOW"), 0, 0, 0, 0)
+    error = xcb.xcb_request_check(connection, xcb.xcb_send_event_checked(connection, 0, window, 0,
+                                                                          message))
+    if error:
+        raise Failure("the X server refused the close request: error %d" % error.contents.error_code)
+    xcb.xcb_disconnect(connection)
 
 
 def client():
@@ -122,6 +177,30 @@ def client():
     if abs(force.queryValue().currentValue - 29) > 1e-9:
         raise Failure("FORCE's value reads %r" % force.queryValue().currentValue)
 
+    # Edits at offsets and lengths past either end of the text, through the bridge as a tool sends
+    # them: each within the text as it is, never padded, and for no more memory than the text.
+    caste = find("Caste de naissance")
+    edits = [
+        ("insertText", (2 ** 31 - 2, "X", 1), "abcX"),
+        ("insertText", (0, "X", 2 ** 31 - 2), "Xabc"),
+        ("insertText", (0, "XYZ", 2), "XYabc"),
+        ("insertText", (0, "XY", -3), "abc"),
+        ("deleteText", (-5, 2), "c"),
+        ("cutText", (-5, 2), "c"),
+        ("pasteText", (100000,), "abcab"),  # what the cut above put on the clipboard
+        ("deleteText", (2, 1), "abc"),
+    ]
+    for method, arguments, after in edits:
+        caste.queryEditableText().setTextContents("abc")
+        expect(caste, "abc", "the caste field reset")
+        getattr(caste.queryEditableText(), method)(*arguments)
+        expect(caste, after, "%s%r" % (method, arguments))
+    with open("/proc/%d/status" % app.get_process_id()) as status:
+        peak = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+    if peak > 500 * 1024:
+        raise Failure("the program's memory peaked at %d MB" % (peak // 1024))
+    print("%-48s %d MB" % ("the program's memory at its peak:", peak // 1024), flush=True)
+
     # TOTAL set to letters: the computation finds them and stops with the error box.
     action(find("Tirer la caste ainsi que l'âge ?"), "Press")
     wait_for(lambda: text_of(find("Caste de naissance")) != "?", TIMEOUT, "the draw")
@@ -148,13 +227,33 @@ def client():
     print("%-48s %s" % ("40 presses while the box is open:", "still one box"), flush=True)
     action(find("OK", boxes()[0]), "Press")
     wait_for(lambda: not boxes(), TIMEOUT, "the error box to close")
+
+    # The window closed from its title bar while the box is open: the window manager's request,
+    # which Qt drops for a window under a modal box. Both close, and the program ends (main()
+    # checks its status).
+    action(compute, "Press")
+    wait_for(boxes, TIMEOUT, "the error box again")
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "KORENDAI"],
+                           capture_output=True, text=True, timeout=30)
+    close_window(int(found.stdout.split()[0]))
+    wait_for(lambda: application() is None, TIMEOUT, "the program to end, window and box closed")
+    print("%-48s %s" % ("the window closed while the box is open:", "the program ended"),
+          flush=True)
     return 0
 
 
 def main(program):
     with Session(program) as s:
         out = subprocess.run([sys.executable, os.path.abspath(__file__), "--client"], env=s.env)
-        return out.returncode
+        if out.returncode != 0:
+            return out.returncode
+        try:
+            status = s.app.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs after its window was closed")
+        if status != 0:
+            raise Failure("the program ended with status %d after its window was closed" % status)
+        return 0
 
 
 if __name__ == "__main__":

@@ -50,6 +50,8 @@ private slots:
     void textsSetFromOutside_data();
     void textsSetFromOutside();
     void totalSetFromOutsideIsComputed();
+    void editsAtOddOffsets_data();
+    void editsAtOddOffsets();
     void valueInterface();
     void announcements_data();
     void announcements();
@@ -82,7 +84,8 @@ void AccessibilityTest::settle()
 // One step per entry: "click NAME" with the mouse, "key SEQUENCE" at the focused control ("key
 // Ctrl++"), "copy Feuille" (Ctrl+Shift+C), or, as an assistive tool would through the
 // editable-text interface, "set NAME TEXT" (the whole text), "insert NAME OFFSET TEXT", "delete
-// NAME FROM TO".
+// NAME FROM TO", "replace NAME FROM TO TEXT", and through the text interface "caret NAME OFFSET",
+// "select NAME FROM TO".
 void AccessibilityTest::play(const QStringList& steps)
 {
     for (const QString& step : steps) {
@@ -105,6 +108,15 @@ void AccessibilityTest::play(const QStringList& steps)
             settle();
             continue;
         }
+        if (action == u"caret") {
+            accessible(name)->textInterface()->setCursorPosition(words.at(2).toInt());
+            continue;
+        }
+        if (action == u"select") {
+            accessible(name)->textInterface()->setSelection(
+                0, words.at(2).toInt(), words.at(3).toInt());
+            continue;
+        }
         QAccessibleEditableTextInterface* edit = accessible(name)->editableTextInterface();
         QVERIFY2(edit, qPrintable(name));
         if (action == u"set") // what the accessibility bus's SetTextContents does
@@ -114,6 +126,8 @@ void AccessibilityTest::play(const QStringList& steps)
             edit->insertText(words.at(2).toInt(), words.mid(3).join(u' '));
         else if (action == u"delete")
             edit->deleteText(words.at(2).toInt(), words.at(3).toInt());
+        else if (action == u"replace")
+            edit->replaceText(words.at(2).toInt(), words.at(3).toInt(), words.mid(4).join(u' '));
         else
             QFAIL(qPrintable(u"unknown step: "_s + step));
         settle();
@@ -175,6 +189,74 @@ void AccessibilityTest::totalSetFromOutsideIsComputed()
     QCOMPARE(text, BoxSentence(u"abc"_s));
 }
 
+// A tool's offsets past either end of the text, up to an int's limits, and reversed ranges:
+// what it reads, edits, selects and where it puts the caret, against the text as it is. What
+// the bus's CopyText and CutText read is text(), PasteText inserts.
+void AccessibilityTest::editsAtOddOffsets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("caret"); // -1: not looked at
+
+    const QString abc = u"abc"_s;
+    const auto edit = [&](const char* what, const QString& step, const QString& after) {
+        QTest::newRow(what) << u"EditCaste"_s << abc << step << after << QString() << -1;
+    };
+    edit("insert just past the end", u"insert EditCaste 4 X"_s, u"abcX"_s);
+    edit("insert far past the end", u"insert EditCaste 1000000 X"_s, u"abcX"_s);
+    edit("insert at 2^31 - 2", u"insert EditCaste 2147483646 X"_s, u"abcX"_s);
+    edit("insert before the start", u"insert EditCaste -1 X"_s, u"Xabc"_s);
+    edit("insert at -2^31", u"insert EditCaste -2147483648 X"_s, u"Xabc"_s);
+    edit("delete from before the start", u"delete EditCaste -5 2"_s, u"c"_s);
+    edit("delete past the end", u"delete EditCaste 1 2147483647"_s, u"a"_s);
+    edit("delete from -2^31 to 2^31 - 1", u"delete EditCaste -2147483648 2147483647"_s, {});
+    edit("delete a reversed range", u"delete EditCaste 2 1"_s, abc);
+    edit("replace from before the start", u"replace EditCaste -3 1 Z"_s, u"Zbc"_s);
+    edit("replace a reversed range", u"replace EditCaste 3 0 Z"_s, abc);
+    // The field's length limit holds: the text inserted is cut, not what the field held.
+    edit("insert more than the field takes", u"insert EditCaste 0 "_s + QString(40000, u'x'),
+        QString(32764, u'x') + abc);
+    QTest::newRow("a spin box: delete from before the start")
+        << u"SpinEdit7"_s << u"12"_s << u"delete SpinEdit7 -1 1"_s << u"2"_s << QString() << -1;
+    const auto caret = [&](const char* what, const QString& step, const QString& selected, int at) {
+        QTest::newRow(what) << u"EditCaste"_s << abc << step << abc << selected << at;
+    };
+    caret("caret past the end", u"caret EditCaste 2147483647"_s, {}, 3);
+    caret("caret before the start", u"caret EditCaste -7"_s, {}, 0);
+    caret("select from before the start", u"select EditCaste -5 2"_s, u"ab"_s, 2);
+    caret("select from -2^31 to 2^31 - 1", u"select EditCaste -2147483648 2147483647"_s, abc, 3);
+    caret("select a reversed range", u"select EditCaste 2 -2147483648"_s, {}, -1);
+}
+
+void AccessibilityTest::editsAtOddOffsets()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, before);
+    QFETCH(QString, step);
+    QFETCH(QString, after);
+    QFETCH(QString, selected);
+    QFETCH(int, caret);
+    play({ u"set "_s + name + u' ' + before, step });
+    QCOMPARE(shown(name), after);
+    // What the bus's CopyText and CutText read of a range, within the text as it is.
+    QAccessibleTextInterface* text = accessible(name)->textInterface();
+    QCOMPARE(text->text(-5, 2), after.left(2));
+    QCOMPARE(text->text(2, -2147483647 - 1), QString());
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), selected);
+    if (caret >= 0)
+        QCOMPARE(text->cursorPosition(), caret);
+    // The record holds what the box shows.
+    const bool spin = name.startsWith(u"SpinEdit"_s);
+    QCOMPARE(spin ? qs(window_->sheet().spinText(Spin::Karma))
+                  : qs(window_->sheet().field(Field::Caste)),
+        after);
+}
+
 void AccessibilityTest::valueInterface()
 {
     for (const SpinInfo& s : kSpins) {
@@ -206,8 +288,8 @@ void AccessibilityTest::valueInterface()
     QCOMPARE(shown(u"Edit2"_s), u"107"_s);
 
     // Whatever number a tool sends, the rules see a value within the bounds: past an int's
-    // range, infinite, not a number (read as the lower bound, as an unreadable text), a
-    // fraction (rounded). Bushi's pool leaves room for each.
+    // range, infinite, a fraction (rounded). Not a number changes nothing: the box keeps what
+    // the value before it left. Bushi's pool leaves room for each.
     play({ u"click RadioButton1"_s });
     const double infinity = std::numeric_limits<double>::infinity();
     const std::pair<double, QString> extremes[] {
@@ -216,7 +298,7 @@ void AccessibilityTest::valueInterface()
         { 1e300, u"40"_s },
         { -infinity, u"0"_s },
         { infinity, u"40"_s },
-        { std::numeric_limits<double>::quiet_NaN(), u"0"_s },
+        { std::numeric_limits<double>::quiet_NaN(), u"40"_s },
         { 12.6, u"13"_s },
     };
     for (const auto& [sent, seen] : extremes) {

@@ -59,6 +59,8 @@ private slots:
     void keepsFocusAndSelection();
     void worksFromEveryControl();
     void worksInTheErrorBox();
+    void copyKeysOfTheToolkit_data();
+    void copyKeysOfTheToolkit();
     void saidInTheAccessibleDescription();
 
 private:
@@ -185,6 +187,57 @@ void ClipboardTest::worksFromEveryControl()
     QCOMPARE(controls,
         2 + feuille::kSpinCount + feuille::kProfessionCount + feuille::kFieldCount
             + 2 * feuille::kSkillLineCount);
+}
+
+// The toolkit's and the desktops' keys for "copy" copy a field's selection, the keypad's Insert
+// (its 0 with Num Lock off) too, though the same physical key with Ctrl and Num Lock on resets
+// the zoom. Each pressed at 150 %, with part of the rank field selected, as X11 and Wayland
+// deliver it: the code of its physical key (evdev's, plus 8) and its key symbol.
+void ClipboardTest::copyKeysOfTheToolkit_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("scanCode");
+    QTest::addColumn<uint>("keySymbol");
+    QTest::addColumn<bool>("copies");
+    QTest::addColumn<int>("percent");
+
+    const int ctrl = Qt::ControlModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << u"\x03"_s << 54u << 0x63u << true << 150;
+    QTest::newRow("Ctrl+Insert, the main key")
+        << int(Qt::Key_Insert) << ctrl << QString() << 118u << 0xff63u << true << 150;
+    QTest::newRow("Ctrl+Insert on the keypad, Num Lock off")
+        << int(Qt::Key_Insert) << (ctrl | keypad) << QString() << 90u << 0xff9eu << true << 150;
+    QTest::newRow("Ctrl+0 on the keypad, Num Lock on")
+        << int(Qt::Key_0) << (ctrl | keypad) << u"0"_s << 90u << 0xffb0u << false << 100;
+}
+
+void ClipboardTest::copyKeysOfTheToolkit()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(uint, scanCode);
+    QFETCH(uint, keySymbol);
+    QFETCH(bool, copies);
+    QFETCH(int, percent);
+    QVERIFY(QKeySequence::keyBindings(QKeySequence::Copy)
+                .contains(QKeySequence(Qt::CTRL | Qt::Key_Insert)));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window_->zoomPercent(), 150);
+    type(u"EditRang"_s, u"Moyen"_s);
+    auto* rank = static_cast<QLineEdit*>(control(u"EditRang"_s));
+    rank->setSelection(1, 3);
+    QGuiApplication::clipboard()->clear();
+
+    feuille::testing::PressLikeTheKeyboard(rank, static_cast<Qt::Key>(key),
+        Qt::KeyboardModifiers(modifiers), text, scanCode, keySymbol);
+    QCOMPARE(clipboardText(), copies ? u"oye"_s : QString());
+    QCOMPARE(window_->zoomPercent(), percent);
+    QCOMPARE(rank->text(), u"Moyen"_s);
 }
 
 void ClipboardTest::saidInTheAccessibleDescription()

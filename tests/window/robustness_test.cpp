@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using feuille::FixedDraw;
@@ -48,9 +49,12 @@ class RobustnessTest : public feuille::testing::SheetTestCase {
 
 private slots:
     void pressesWhileTheBoxIsOpen();
+    void closingTheWindowClosesTheBox();
     void boxShowsPlainText_data();
     void boxShowsPlainText();
     void longTextFitsTheScreen();
+    void cutsBetweenCharacters_data();
+    void cutsBetweenCharacters();
     void directionMarksStayInTheirText_data();
     void directionMarksStayInTheirText();
     void fontFaces();
@@ -111,6 +115,23 @@ void RobustnessTest::pressesWhileTheBoxIsOpen()
     // Once it is closed the buttons work again.
     QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
     QCOMPARE(text(u"EditCaste"_s), u"Eta (Ninja?)"_s);
+}
+
+// The window closed while the box is open, as the Wayland compositor closes it (the window asked
+// to close itself; the X window manager's request, which Qt drops, is turned into the same and
+// tried in tests/a11y/atspi_check.py): both close, and the program would end.
+void RobustnessTest::closingTheWindowClosesTheBox()
+{
+    QApplication::setQuitOnLastWindowClosed(false); // the test, not the window, ends the run
+    bool boxClosed = false;
+    QVERIFY(computeWithTotal(u"x"_s, [&](QMessageBox* box) {
+        window_->windowHandle()->close();
+        boxClosed = QTest::qWaitFor([box] { return !box->isVisible(); });
+    }));
+    QApplication::setQuitOnLastWindowClosed(true);
+    QVERIFY(boxClosed);
+    QVERIFY(!window_->isVisible());
+    QVERIFY(openBoxes().isEmpty());
 }
 
 void RobustnessTest::boxShowsPlainText_data()
@@ -197,6 +218,60 @@ void RobustnessTest::longTextFitsTheScreen()
         QVERIFY(shown.contains(u'…'));
         QVERIFY(shown.size() < total.size());
     }
+}
+
+// A text longer than a field takes, pasted into TOTAL, made of one character over and over:
+// the field keeps the whole characters that fit (`kept` code units), the error box's sentence
+// cuts it in the middle between two of them, and the copy holds what the field kept. A cut inside
+// a character showed half of it: a lone surrogate drawn "?", a flag turned into another, a mark
+// torn from its letter.
+void RobustnessTest::cutsBetweenCharacters_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("kept");
+
+    const QString marks(32766, QChar(0x0301));
+    QTest::newRow("letters") << u"a"_s << 32767;
+    QTest::newRow("emoji, a pair of surrogates each") << u"\U0001F600"_s << 32766;
+    QTest::newRow("a letter under its mark") << u"e\u0301"_s << 32766;
+    QTest::newRow("families joined by zero-width joiners")
+        << u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s << 32758;
+    QTest::newRow("flags, two regional indicators each") << u"\U0001F1EB\U0001F1F7"_s << 32764;
+    QTest::newRow("one letter under as many marks as a field takes") << u"a"_s + marks << 32767;
+    QTest::newRow("one letter under more marks than a field takes")
+        << u"a"_s + marks + QChar(0x0301) << 0;
+}
+
+void RobustnessTest::cutsBetweenCharacters()
+{
+    QFETCH(QString, character);
+    QFETCH(int, kept);
+    const QString pasted = character.repeated(40000 / character.size() + 1);
+    QString quoted;
+    QVERIFY(computeWithTotal(pasted, [&](QMessageBox* box) {
+        quoted = box->text().section(QChar(0x2068), 1).section(QChar(0x2069), 0, 0);
+    }));
+    const QString field = text(u"Edit183"_s);
+    QCOMPARE(field.size(), kept);
+    QCOMPARE(field, pasted.left(kept));
+
+    const qsizetype cut = quoted.indexOf(u'…');
+    if (cut < 0) {
+        QCOMPARE(quoted, field);
+    } else {
+        const QString head = quoted.left(cut), tail = quoted.mid(cut + 1);
+        QVERIFY(field.startsWith(head) && field.endsWith(tail));
+        QVERIFY2(head.size() % character.size() == 0 && tail.size() % character.size() == 0,
+            qPrintable(u"the box keeps %1 and %2 code units"_s.arg(head.size()).arg(tail.size())));
+    }
+
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copy = QApplication::clipboard()->text();
+    QVERIFY(copy.contains(u"\nTOTAL"_s));
+    QVERIFY(copy.contains(field));
 }
 
 // The layout was drawn for Arial's and Times New Roman's metrics, which Liberation Sans and

@@ -753,8 +753,8 @@ void WindowTest::zoomKeys()
 
 // The keys as other layouts give them, each with the code of its physical key (evdev's, plus 8)
 // and its key symbol, as X11 and Wayland deliver them: a French, Belgian or Czech keyboard's 0
-// key makes a letter unshifted and the digit shifted; the keypad's keys are the same whatever
-// Num Lock says. Each is pressed at 150 %.
+// key makes a letter unshifted and the digit shifted; the keypad's + and - are the same
+// whatever Num Lock says, its 0 is Insert with Num Lock off. Each is pressed at 150 %.
 void WindowTest::zoomKeysOnOtherLayouts_data()
 {
     QTest::addColumn<int>("key");
@@ -776,8 +776,9 @@ void WindowTest::zoomKeysOnOtherLayouts_data()
         << int(Qt::Key_Eacute) << ctrl << u"é"_s << 19u << 0xe9u << 100;
     QTest::newRow("keypad Ctrl+0, Num Lock on")
         << int(Qt::Key_0) << (ctrl | keypad) << u"0"_s << 90u << 0xffb0u << 100;
-    QTest::newRow("keypad Ctrl+0, Num Lock off")
-        << int(Qt::Key_Insert) << (ctrl | keypad) << QString() << 90u << 0xff9eu << 100;
+    // With Num Lock off the keypad's 0 is Insert, and Ctrl+Insert copies (clipboard_test.cpp).
+    QTest::newRow("keypad Ctrl+0, Num Lock off, is Ctrl+Insert")
+        << int(Qt::Key_Insert) << (ctrl | keypad) << QString() << 90u << 0xff9eu << 150;
     QTest::newRow("keypad Ctrl++")
         << int(Qt::Key_Plus) << (ctrl | keypad) << u"+"_s << 86u << 0xffabu << 175;
     QTest::newRow("keypad Ctrl+-")

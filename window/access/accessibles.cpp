@@ -1,5 +1,6 @@
 #include "accessibles.h"
 
+#include "busguard.h"
 #include "captions.h"
 #include "groups.h"
 
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace {
+
+// An assistive tool's offset brought within a text of `length`: 0 .. length, whatever it sent.
+qsizetype within(int offset, qsizetype length) { return std::clamp<qsizetype>(offset, 0, length); }
 
 // A line edit as Qt presents it, but for its attribute runs: the text has no attributes, and says
 // so with one run over all of it (qt_workarounds.h, 1).
@@ -112,18 +116,28 @@ public:
         if (selectionIndex == 0)
             edit()->deselect();
     }
+    // Within the text; a reversed range selects nothing.
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
     {
-        if (selectionIndex == 0)
-            edit()->setSelection(startOffset, endOffset - startOffset);
+        const qsizetype length = edit()->text().size();
+        const qsizetype start = within(startOffset, length);
+        const qsizetype end = within(endOffset, length);
+        if (selectionIndex == 0 && start <= end)
+            edit()->setSelection(static_cast<int>(start), static_cast<int>(end - start));
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    void setCursorPosition(int position) override
+    {
+        edit()->setCursorPosition(static_cast<int>(within(position, edit()->text().size())));
+    }
     QString text(int startOffset, int endOffset) const override
     {
-        if (startOffset > endOffset || edit()->echoMode() != QLineEdit::Normal)
+        const QString t = edit()->text();
+        const qsizetype start = within(startOffset, t.size());
+        const qsizetype end = within(endOffset, t.size());
+        if (start > end || edit()->echoMode() != QLineEdit::Normal)
             return {};
-        return edit()->text().mid(startOffset, endOffset - startOffset);
+        return t.mid(start, end - start);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
         int* endOffset) const override
@@ -163,22 +177,33 @@ public:
     }
     void scrollToSubstring(int startIndex, int endIndex) override
     {
-        edit()->setCursorPosition(endIndex);
-        edit()->setCursorPosition(startIndex);
+        setCursorPosition(endIndex);
+        setCursorPosition(startIndex);
     }
 
-    // The editable text interface: each change is one new text, as typing makes.
+    // The editable text interface: each change is one new text, as typing makes. Offsets are
+    // brought within the text as it is (a tool's offset past the end is the end, never a reason
+    // to pad the text with blanks up to it), a reversed range changes nothing, and no more is
+    // taken of an inserted text than the box has room for: the box holds its length limit, and
+    // a tool's huge text costs no more than that room.
     void deleteText(int startOffset, int endOffset) override
     {
-        edit()->setText(edit()->text().remove(startOffset, endOffset - startOffset));
+        replaceText(startOffset, endOffset, {});
     }
-    void insertText(int offset, const QString& text) override
-    {
-        edit()->setText(edit()->text().insert(offset, text));
-    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
-        edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
+        const QString before = edit()->text();
+        const qsizetype start = within(startOffset, before.size());
+        const qsizetype end = within(endOffset, before.size());
+        if (start > end)
+            return;
+        const qsizetype room
+            = std::max<qsizetype>(0, edit()->maxLength() - before.size() + (end - start));
+        QString after = before.left(start);
+        after.append(QStringView(text).left(room)).append(QStringView(before).mid(end));
+        if (after != before)
+            edit()->setText(after);
     }
 
 private:
@@ -245,18 +270,17 @@ public:
     // The value interface, through the box's properties.
     QVariant currentValue() const override { return spin()->property("value"); }
     // Assistive tools send any double: brought within the box's bounds before the box sees it,
-    // the infinities and numbers past an int's range included, and not-a-number read as the
-    // lower bound, as an unreadable text is. A value that is no number changes nothing.
+    // the infinities and numbers past an int's range included. A value that is no number, NaN
+    // as much as a text, is a tool's nonsense and changes nothing.
     void setCurrentValue(const QVariant& value) override
     {
         bool isNumber = false;
         const double wanted = value.toDouble(&isNumber);
-        if (!isNumber)
+        if (!isNumber || std::isnan(wanted))
             return;
         const double lower = minimumValue().toDouble();
         const double upper = maximumValue().toDouble();
-        const double within = std::isnan(wanted) ? lower : std::clamp(wanted, lower, upper);
-        spin()->setProperty("value", qRound(within));
+        spin()->setProperty("value", qRound(std::clamp(wanted, lower, upper)));
     }
     QVariant maximumValue() const override { return spin()->property("maximum"); }
     QVariant minimumValue() const override { return spin()->property("minimum"); }
@@ -601,6 +625,7 @@ void InstallSheetAccessibles(const QMetaObject& window)
         gWindowClass = &window;
         QAccessible::installFactory(sheetFactory);
         QAccessible::installUpdateHandler(sheetUpdateHandler);
+        GuardAccessibilityBus();
         return true;
     }();
     Q_UNUSED(installed);

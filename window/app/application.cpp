@@ -15,8 +15,54 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The scale factors a desktop may ask of the whole window (the warning below writes them out).
+// Out of them Qt makes no window a user can see: none at all at 0 or 10^9 (the process runs,
+// invisible), one pixel square at -2.
+constexpr double kLeastScale = 0.25;
+constexpr double kMostScale = 8;
+
+// A message Qt gives while the application starts, held until it has started.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+std::vector<HeldMessage>* gHeld = nullptr; // null once the application has started
+QtMessageHandler gToolkits = nullptr; // the handler before, which says what is held
+std::mutex gHolding; // the toolkit's own threads may say something too
+
+// Qt ends a program whose platform cannot start, a display that cannot be reached above all, with
+// a fatal message and an abort, which dumps core: the program says so in one line and ends with
+// status 1 instead, before the abort. What Qt says before the fatal message is left out with it
+// (which plugins failed, and that reinstalling the program may help, which it does not).
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("feuille : aucun affichage n'a pu être joint (X11 ou Wayland : DISPLAY, "
+                   "WAYLAND_DISPLAY, -platform, -display), la fenêtre ne peut pas s'ouvrir.\n",
+            stderr);
+        std::fflush(stderr);
+        std::_Exit(1); // no clean-up: the application is half made
+    }
+    const std::scoped_lock holding(gHolding);
+    if (gHeld)
+        gHeld->push_back(
+            { type, context.file, context.function, context.category, context.line, text });
+    else // a thread that took this handler as the application started
+        gToolkits(type, context, text);
+}
+
+} // namespace
 
 void TFeuille::prepareProcess()
 {
@@ -25,6 +71,39 @@ void TFeuille::prepareProcess()
     // and more are mapped apart whatever was freed before (the allocator's threshold stays put).
     constexpr int kHeapStep = 8 << 20;
     mallopt(M_TOP_PAD, kHeapStep);
+
+    // Qt takes the environment's scale factor as it is: one that is no positive number within
+    // reason is left out, and the window shows at the desktop's own scale.
+    if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty()) {
+        bool isNumber = false;
+        const double scale = factor.toDouble(&isNumber);
+        if (!isNumber || !(scale >= kLeastScale && scale <= kMostScale)) {
+            // What the variable held, in printable characters only.
+            std::fprintf(stderr,
+                "feuille : QT_SCALE_FACTOR vaut « %s », qui n'est pas un facteur d'échelle de "
+                "0,25 à 8 : il est ignoré.\n",
+                factor.toPercentEncoding(" .,+-").constData());
+            qunsetenv("QT_SCALE_FACTOR");
+        }
+    }
+}
+
+void TFeuille::startToolkit(const std::function<void()>& start)
+{
+    std::vector<HeldMessage> held;
+    gHeld = &held;
+    gToolkits = qInstallMessageHandler(holdWhileStarting);
+    start();
+    qInstallMessageHandler(gToolkits);
+    {
+        const std::scoped_lock holding(gHolding);
+        gHeld = nullptr;
+    }
+    for (const HeldMessage& m : held)
+        gToolkits(m.type,
+            QMessageLogContext(
+                m.file.constData(), m.line, m.function.constData(), m.category.constData()),
+            m.text);
 }
 
 void TFeuille::prepareApplication()

@@ -1,13 +1,22 @@
 #include "errorbox.h"
 
+#include "characters.h"
 #include "qt_workarounds.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -16,11 +25,16 @@ namespace {
 // A message box wraps a long text at about half its screen's width, at most 500 pixels less
 // its icon and margins (qt_workarounds.h, 8). A word wider than that makes it wrap anywhere at up
 // to the whole screen's width (and a little more, on screens up to 1024 pixels): such a word is
-// cut too.
-QSize textRoom(const QRect& area)
+// cut too. The sentence takes at most half the screen's height, and at most kMostLines lines of
+// `metrics`' font: the box lays its text out some twenty times before it shows, each time at the
+// cost of the text's length, so that a longer quote, which says no more of the mistake, would
+// keep the user waiting.
+constexpr int kMostLines = 6;
+
+QSize textRoom(const QRect& area, const QFontMetrics& metrics)
 {
     return { std::max(200, std::min(area.width() / 2, qt_workarounds::kMessageBoxSoftWidth) - 100),
-        area.height() / 2 };
+        std::min(area.height() / 2, kMostLines * metrics.lineSpacing()) };
 }
 
 bool fits(const QString& text, const QFontMetrics& metrics, QSize room)
@@ -30,11 +44,97 @@ bool fits(const QString& text, const QFontMetrics& metrics, QSize room)
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-QString cutMiddle(const QString& text, qsizetype kept)
+// The text with its middle cut out and an ellipsis in its place, `kept` of its characters left
+// (`starts`, as CharacterStarts gives them): as many from its start as from its end, one more
+// from its start for an odd number.
+QString cutMiddle(const QString& text, const std::vector<qsizetype>& starts, qsizetype kept)
 {
     const qsizetype head = (kept + 1) / 2;
-    return text.left(head) + u'…' + text.right(kept - head);
+    const std::size_t tailStart = starts.size() - 1 - static_cast<std::size_t>(kept - head);
+    return text.left(starts[static_cast<std::size_t>(head)]) + u'…' + text.mid(starts[tailStart]);
 }
+
+// How many code units such a cut keeps.
+qsizetype unitsKept(const std::vector<qsizetype>& starts, qsizetype kept)
+{
+    const qsizetype head = (kept + 1) / 2;
+    const std::size_t tailStart = starts.size() - 1 - static_cast<std::size_t>(kept - head);
+    return starts[static_cast<std::size_t>(head)] + starts.back() - starts[tailStart];
+}
+
+// Closing the window under the box closes the box too, and the window then closes as asked:
+// the box keeps nothing, so nothing is lost. Under X11 the window manager's request to close the
+// window (a WM_DELETE_WINDOW client message) never reaches a window that a modal box blocks: Qt
+// drops it (qt_workarounds.h, 12). It is caught on its way to Qt, and the window asked to close
+// itself, which Qt lets through. The Wayland compositor's request comes as the window asking
+// itself to close, and so reaches it as a close event.
+class ClosesWithWindow final : public QObject, public QAbstractNativeEventFilter {
+public:
+    ClosesWithWindow(QWidget* box, QWidget* window)
+        : box_(box)
+        , window_(window)
+    {
+        window_->installEventFilter(this);
+        // The offscreen platform may answer for X11 too, with no connection.
+        const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection || QGuiApplication::platformName() != u"xcb"_s)
+            return;
+        protocols_ = atom(connection, "WM_PROTOCOLS");
+        delete_ = atom(connection, "WM_DELETE_WINDOW");
+        if (protocols_ != XCB_ATOM_NONE && delete_ != XCB_ATOM_NONE)
+            QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ClosesWithWindow() override
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        window_->removeEventFilter(this);
+    }
+    ClosesWithWindow(const ClosesWithWindow&) = delete;
+    ClosesWithWindow& operator=(const ClosesWithWindow&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+        if (request->window != window_->winId() || request->type != protocols_
+            || request->format != 32 || request->data.data32[0] != delete_)
+            return false;
+        QMetaObject::invokeMethod(
+            window_, [window = window_] { window->close(); }, Qt::QueuedConnection);
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Close)
+            box_->close();
+        return false;
+    }
+
+private:
+    static xcb_atom_t atom(xcb_connection_t* connection, std::string_view name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection,
+            xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr);
+        xcb_atom_t found = XCB_ATOM_NONE;
+        if (reply)
+            found = reply->atom;
+        std::free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc's
+        return found;
+    }
+
+    QWidget* box_;
+    QWidget* window_;
+    xcb_atom_t protocols_ = XCB_ATOM_NONE;
+    xcb_atom_t delete_ = XCB_ATOM_NONE;
+};
 
 } // namespace
 
@@ -45,8 +145,8 @@ QString FitSentence(
 {
     const auto sentence = [&](const QString& text) { return quoting(Isolated(text)); };
     const QFontMetrics metrics(font);
-    const QSize room = textRoom(area);
-    // Measuring a text costs its length, which may be tens of thousands of characters: no more
+    const QSize room = textRoom(area, metrics);
+    // Measuring a text costs its length, which may be tens of thousands of code units: no more
     // is measured than the room could show, a line of the font's narrowest characters (a blank,
     // "i", "l", ".") on every line. Characters narrower still (marks that take no room of their
     // own) are cut to that many, where they could have been shown in full.
@@ -57,15 +157,27 @@ QString FitSentence(
     const qsizetype most = lines * std::max(1, room.width() / std::max(1, narrowest));
     if (quoted.size() <= most && fits(sentence(quoted), metrics, room))
         return sentence(quoted);
-    // The longest cut that fits: the kept characters grow with the room they need. The most the
-    // room takes first; then a cut that doubles until it no longer fits, so that the search
+    // The cut keeps whole characters as the user sees them, never half of one (characters.h),
+    // and `kept` counts them: a letter under a thousand marks is one, kept whole or left out.
+    // The longest cut that fits: the kept characters grow with the room they need. The most
+    // the room takes first; then a cut that doubles until it no longer fits, so that the search
     // measures little more than what fits; then halving the rest.
-    qsizetype low = 0, high = std::min(quoted.size() - 1, most);
-    if (fits(sentence(cutMiddle(quoted, high)), metrics, room))
-        return sentence(cutMiddle(quoted, high));
+    const std::vector<qsizetype> starts = CharacterStarts(quoted);
+    const auto cut = [&](qsizetype kept) { return sentence(cutMiddle(quoted, starts, kept)); };
+    qsizetype low = 0, high = std::max<qsizetype>(0, static_cast<qsizetype>(starts.size()) - 2);
+    while (low < high) { // the most characters that hold no more than `most` code units
+        const qsizetype mid = (low + high + 1) / 2;
+        if (unitsKept(starts, mid) <= most)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    if (fits(cut(high), metrics, room))
+        return cut(high);
+    low = 0;
     --high;
     for (qsizetype tried = 64; tried <= high; tried *= 2) {
-        if (!fits(sentence(cutMiddle(quoted, tried)), metrics, room)) {
+        if (!fits(cut(tried), metrics, room)) {
             high = tried - 1;
             break;
         }
@@ -73,12 +185,12 @@ QString FitSentence(
     }
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (fits(sentence(cutMiddle(quoted, mid)), metrics, room))
+        if (fits(cut(mid), metrics, room))
             low = mid;
         else
             high = mid - 1;
     }
-    return sentence(cutMiddle(quoted, low));
+    return cut(low);
 }
 
 void ShowErrorBox(QWidget* parent, const QFont& font, const QString& title, const QString& quoted,
@@ -93,5 +205,8 @@ void ShowErrorBox(QWidget* parent, const QFont& font, const QString& title, cons
                        : quoting(Isolated(quoted)));
     if (prepare)
         prepare(box);
+    std::optional<ClosesWithWindow> closing;
+    if (parent)
+        closing.emplace(&box, parent->window());
     box.exec();
 }

@@ -1,7 +1,7 @@
 // The sheet's one error box: a modal message with an OK button. Its sentence quotes what the user
 // typed, which is shown as plain text (never read as markup), isolated from the sentence around
-// it (a right-to-left mark among the typed text turns only that text), and cut in the middle
-// when the whole sentence would not fit the screen.
+// it (a right-to-left mark among the typed text turns only that text), and cut in the middle,
+// between two characters, when the whole sentence would not fit the screen.
 #pragma once
 
 #include <QString>
@@ -27,6 +27,6 @@ QString Isolated(const QString& text);
 
 // The sentence about `quoted`, isolated, when it fits in `area` with room to spare; otherwise the
 // sentence about `quoted` with its middle cut out and an ellipsis in its place, as long as it
-// can be.
+// can be in a few lines, keeping whole characters only (characters.h).
 QString FitSentence(
     const QString& quoted, const Quoting& quoting, const QFont& font, const QRect& area);

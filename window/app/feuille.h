@@ -53,7 +53,16 @@ public:
     // grows in large steps. Start-up allocates some megabytes in small pieces, on the main thread
     // and on the fonts' preload thread at once; in the default small steps, each growth asks the
     // kernel again, and the two threads wait on each other's changes to the memory map.
+    // Also before anything else: a scale factor for the whole window (QT_SCALE_FACTOR) that is
+    // no positive number within reason is left out, with a line that says so.
     static void prepareProcess();
+
+    // Runs `start`, which makes the application: where its platform cannot start (no display
+    // can be reached), the program ends there with one line in French on standard error and
+    // status 1, instead of Qt's abort and its core dump. Whatever platform Qt chooses, from the
+    // environment, -platform and -display, is the one tried. What Qt says while it starts is
+    // passed on once it has started.
+    static void startToolkit(const std::function<void()>& start);
 
     // What the program sets on its application before making the window: its name, its desktop
     // entry, the left-to-right direction of this French sheet, whatever Qt's -reverse option or

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -31,7 +32,8 @@ int main(int argc, char* argv[])
         }
     TFeuille::prepareProcess();
     const FontsPreload fonts;
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    TFeuille::startToolkit([&] { app.emplace(argc, argv); });
     TFeuille::prepareApplication();
     TFeuille window;
     window.showCentredAndMaximised();

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "captions.h"
+#include "fieldlength.h"
 #include "groups.h"
 #include "layout.h"
 #include "looks.h"
@@ -69,6 +70,7 @@ public:
         if (line)
             onLine(e, nullptr, *line);
         e->setText(qs(text));
+        HoldFieldLength(e);
         return e;
     }
 

@@ -65,6 +65,10 @@ ZoomKey PhysicalZoomKey(const QKeyEvent& press)
         = press.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (others != Qt::ControlModifier)
         return ZoomKey::None;
+    // With Num Lock off the keypad's 0 is Insert, and Ctrl+Insert is one of the toolkit's and
+    // the desktops' keys for "copy": the focused control copies, as with Ctrl+C.
+    if (press.matches(QKeySequence::Copy))
+        return ZoomKey::None;
     switch (press.nativeScanCode()) {
     case kDigitRowZero:
     case kKeypadZero:

@@ -93,4 +93,28 @@ inline constexpr int kMessageBoxSoftWidth = 500;
 //     stays within the window. Seen in 6.4.2. Canary: waylandPopupNotMoved, which runs on the
 //     Wayland platform only (tests/wayland, under a compositor of its own).
 
+// 12. A window that a modal dialog blocks never hears the window manager's request to close it:
+//     Qt drops the close event of a blocked window, but for a window that asks itself to close
+//     (QWindow::close, which is how the Wayland compositor's request comes). Under X11 the error
+//     box catches the request on its way to Qt (a WM_DELETE_WINDOW client message to the window
+//     under it) and has the window close itself, which closes the box with it (ClosesWithWindow,
+//     window/app/errorbox.cpp). Seen in 6.4.2. Left as it is: the close button of the title bar Qt
+//     draws itself on a Wayland desktop without the compositor's (GNOME's), whose request Qt
+//     drops the same way with no place to catch it on its way. No canary in the process: the
+//     offscreen platform has no window manager. After an upgrade, take the native event filter out
+//     and run tests/a11y/atspi_check.py, whose close of the window under the box times out while
+//     Qt still drops the request.
+
+// 13. The AT-SPI bridge pads the text of an editable text's InsertText to the length the tool
+//     sends, with whatever its memory held (QString::resize), before any accessible sees it: a
+//     length of 2^31 - 2 takes 4 GiB and aborts the program where memory is short, a length past
+//     the text inserts garbage. A guard (window/access/busguard.cpp) takes the bridge's place on
+//     its connection to the accessibility bus ("a11y", objects under
+//     /org/a11y/atspi/accessible), inserts the text sent, no more than a shorter length, and hands
+//     every other message to the bridge; where a Qt release names them otherwise, the guard finds
+//     no bridge and stays out. Seen in 6.4.2. No canary in the process: the bridge is there only
+//     with an accessibility bus. After an upgrade, take GuardAccessibilityBus out and run
+//     tests/a11y/atspi_check.py: while Qt still pads, an insert with a length of 2^31 - 2 shows
+//     "X" where "Xabc" belongs.
+
 } // namespace qt_workarounds
