@@ -74,6 +74,7 @@ private slots:
     void everyGroupWalkedByDown();
     void keysFromTheComputeButton_data();
     void keysFromTheComputeButton();
+    void everyLineWithinTwelveKeys();
     void markerMeanings();
     void pointsLeft();
     void professionNames();
@@ -436,6 +437,46 @@ void ReadingTest::keysFromTheComputeButton()
         QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
     QCOMPARE(QApplication::focusWidget()->objectName(),
         scoreName(SkillLineIndex(caption.toStdString())));
+}
+
+// The fewest keys from the compute button to each skill line's Score, over every key that moves
+// the focus (Tab, Shift+Tab, F6, Shift+F6 and the tables' arrows and page keys), found by
+// pressing each key in each control reached: every line within 12.
+void ReadingTest::everyLineWithinTwelveKeys()
+{
+    makeBushi();
+    const QKeyCombination keys[] { QKeyCombination(Qt::Key_Tab),
+        QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab), QKeyCombination(Qt::Key_F6),
+        QKeyCombination(Qt::ShiftModifier, Qt::Key_F6), QKeyCombination(Qt::Key_Up),
+        QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_PageUp),
+        QKeyCombination(Qt::Key_PageDown) };
+    // A spin box's own line edit holds the focus for its box.
+    const auto focused = [] {
+        QWidget* f = QApplication::focusWidget();
+        if (f && qobject_cast<QAbstractSpinBox*>(f->parentWidget()))
+            return f->parentWidget();
+        return f;
+    };
+    std::map<QWidget*, int> distance { { control(u"Button1"_s), 0 } };
+    std::vector<QWidget*> queue { control(u"Button1"_s) };
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        QWidget* from = queue[next];
+        for (const QKeyCombination k : keys) {
+            from->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+            QWidget* to = focused();
+            if (to && distance.emplace(to, distance[from] + 1).second)
+                queue.push_back(to);
+        }
+    }
+    QStringList far;
+    for (int line = 0; line < kSkillLineCount; ++line) {
+        const auto d = distance.find(control(scoreName(line)));
+        if (d == distance.end() || d->second > 12)
+            far << u"%1 (%2)"_s.arg(qs(kSkillLines[line].caption))
+                       .arg(d == distance.end() ? -1 : d->second);
+    }
+    QVERIFY2(far.isEmpty(), qPrintable(u"more than 12 keys away: "_s + far.join(u", "_s)));
 }
 
 // A line's Score and CSB say what its marker means, in the legend's words, and nothing when it
