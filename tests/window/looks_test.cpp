@@ -31,6 +31,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -235,6 +236,7 @@ private slots:
     void fontHeights();
     void errorBoxFont_data();
     void errorBoxFont();
+    void errorBoxTitleBar();
     void captionsClear_data();
     void captionsClear();
     void picturesClear_data();
@@ -452,6 +454,39 @@ void LooksTest::errorBoxFont()
                        .arg(frame.height())
                        .arg(screen.width())
                        .arg(screen.height())));
+}
+
+// The error box's title bar offers to close it, and nothing else: the window manager's or the
+// compositor's, and under Wayland, where Qt would draw one with buttons to minimise and maximise
+// the fixed box, the box's own, whose button closes it.
+void LooksTest::errorBoxTitleBar()
+{
+    QTest::mouseClick(window_->findChild<QWidget*>(u"Button3"_s), Qt::LeftButton);
+    TypeInto(window_->findChild<QLineEdit*>(u"Edit183"_s), u"12a"_s);
+    const bool wayland = QGuiApplication::platformName().startsWith(u"wayland"_s);
+    bool closedByItsButton = false;
+    const bool came
+        = ClickIntoErrorBox(window_->findChild<QWidget*>(u"Button1"_s), [&](QMessageBox* box) {
+              auto* strip = box->findChild<QWidget*>(u"BarreDeTitre"_s);
+              QCOMPARE(strip != nullptr, wayland);
+              QCOMPARE(box->windowFlags().testFlag(Qt::FramelessWindowHint), wayland);
+              if (!wayland)
+                  return;
+              QCOMPARE(box->windowHandle()->frameMargins(), QMargins()); // no title bar of Qt's
+              const QList<QAbstractButton*> buttons = strip->findChildren<QAbstractButton*>();
+              QCOMPARE(buttons.size(), 1);
+              QCOMPARE(buttons.front()->accessibleName(), u"Fermer"_s);
+              QVERIFY(strip->findChild<QLabel*>()->text() == box->windowTitle());
+              // Above the sentence and the button, across the box.
+              QCOMPARE(strip->width(), box->width());
+              for (const QWidget* below : { static_cast<QWidget*>(box->button(QMessageBox::Ok)),
+                       static_cast<QWidget*>(box->findChild<QLabel*>(u"qt_msgbox_label"_s)) })
+                  QVERIFY(below->mapTo(box, QPoint(0, 0)).y() >= strip->height());
+              QTest::mouseClick(buttons.front(), Qt::LeftButton);
+              closedByItsButton = QTest::qWaitFor([box] { return !box->isVisible(); });
+          });
+    QVERIFY(came);
+    QCOMPARE(closedByItsButton, wayland);
 }
 
 void LooksTest::captionsClear_data() { zoomData(); }

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -64,6 +66,7 @@ private slots:
     void shortcutsOwnKeysAmbiguous();
     void messageBoxWrapWidth();
     void waylandPopupNotMoved();
+    void waylandDecorationDrawn();
 };
 
 // 1: the run Qt reports at an offset of a line edit's text is empty.
@@ -199,6 +202,21 @@ void QtCanaryTest::waylandPopupNotMoved()
     QVERIFY(QTest::qWaitFor([&] { return !tip(); }));
     const Placed anew = showOver(second, u"second, plus long"_s);
     QCOMPARE(anew.shown, anew.placed);
+}
+
+// 14: on Wayland, under a compositor that draws no title bars (weston), a framed dialog of a
+// fixed size gets Qt's own decoration, with its margins: the one that offers to maximise and to
+// minimise, whatever the window's flags.
+void QtCanaryTest::waylandDecorationDrawn()
+{
+    if (!feuille::testing::PlacesFromTheCompositor())
+        QSKIP("Qt's own title bars: runs under tests/wayland/wayland_session.py");
+    QDialog dialog;
+    dialog.setFixedSize(300, 100);
+    dialog.show();
+    QVERIFY(feuille::testing::WaitForWindowActive(&dialog));
+    QVERIFY2(dialog.windowHandle()->frameMargins() == QMargins(3, 30, 3, 3),
+        mended(14, "draws another title bar on Wayland"));
 }
 
 FEUILLE_TEST_MAIN(QtCanaryTest)

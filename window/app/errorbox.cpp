@@ -6,8 +6,15 @@
 #include <QAbstractNativeEventFilter>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QToolButton>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -136,6 +143,87 @@ private:
     xcb_atom_t delete_ = XCB_ATOM_NONE;
 };
 
+// A line around the box, which has no frame of the window system's to stand out from what lies
+// under it.
+class Outline final : public QWidget {
+public:
+    explicit Outline(QWidget* box)
+        : QWidget(box)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// The box's own title bar, under Wayland: Qt 6.4 draws a title bar itself where the compositor
+// does not (GNOME's), and offers there to minimise and to maximise the box, which has a fixed
+// size and blocks the sheet (qt_workarounds.h, 14). The box goes without it and has this one
+// instead, across its top: its title, and a button that closes it as Escape and OK do; a drag on
+// it moves the box, as the compositor lets a window move itself.
+class TitleStrip final : public QWidget {
+public:
+    explicit TitleStrip(QMessageBox& box)
+        : QWidget(&box)
+        , box_(box)
+    {
+        setObjectName(u"BarreDeTitre"_s);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Mid);
+        auto* row = new QHBoxLayout(this);
+        auto* title = new QLabel(box.windowTitle(), this);
+        title->setTextFormat(Qt::PlainText);
+        QFont bold = box.font();
+        bold.setBold(true);
+        title->setFont(bold);
+        auto* close = new QToolButton(this);
+        close->setObjectName(u"Fermer"_s);
+        close->setText(u"×"_s);
+        close->setAccessibleName(u"Fermer"_s);
+        close->setAutoRaise(true);
+        close->setFocusPolicy(Qt::NoFocus); // the box's keys stay its own: Escape closes it
+        QObject::connect(close, &QToolButton::clicked, &box, &QMessageBox::reject);
+        row->addWidget(title, 1, Qt::AlignCenter);
+        row->addWidget(close);
+        outline_ = new Outline(&box);
+        box.installEventFilter(this);
+        // Room for it above the box's own contents.
+        if (QLayout* contents = box.layout()) {
+            QMargins m = contents->contentsMargins();
+            m.setTop(m.top() + sizeHint().height());
+            contents->setContentsMargins(m);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &box_
+            && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+            setGeometry(0, 0, box_.width(), sizeHint().height());
+            outline_->setGeometry(box_.rect());
+            outline_->raise();
+        }
+        return false;
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && box_.windowHandle())
+            box_.windowHandle()->startSystemMove();
+    }
+
+private:
+    QMessageBox& box_;
+    Outline* outline_;
+};
+
 } // namespace
 
 QString Isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
@@ -200,6 +288,10 @@ void ShowErrorBox(QWidget* parent, const QFont& font, const QString& title, cons
     box.setTextFormat(Qt::PlainText);
     // A window of its own: it does not take the sheet's font, nor its zoom, by itself.
     box.setFont(font);
+    if (QGuiApplication::platformName().startsWith(u"wayland"_s)) {
+        box.setWindowFlag(Qt::FramelessWindowHint);
+        new TitleStrip(box);
+    }
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     box.setText(screen ? FitSentence(quoted, quoting, box.font(), screen->availableGeometry())
                        : quoting(Isolated(quoted)));

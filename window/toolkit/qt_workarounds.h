@@ -117,4 +117,12 @@ inline constexpr int kMessageBoxSoftWidth = 500;
 //     tests/a11y/atspi_check.py: while Qt still pads, an insert with a length of 2^31 - 2 shows
 //     "X" where "Xabc" belongs.
 
+// 14. On Wayland, where the compositor draws no title bars (GNOME's), Qt 6.4 draws them itself
+//     (its "bradient" decoration), always with buttons to minimise and maximise, whatever the
+//     window's flags: on the error box, of a fixed size, maximise does nothing, and minimise hides
+//     the box that blocks the sheet. The box goes without Qt's title bar there and draws its own,
+//     its title and a close button (TitleStrip, window/app/errorbox.cpp). Seen in 6.4.2. Canary:
+//     waylandDecorationDrawn, which runs on the Wayland platform only: a framed dialog there
+//     gets the margins of Qt's own decoration.
+
 } // namespace qt_workarounds
