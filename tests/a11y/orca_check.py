@@ -127,22 +127,20 @@ def check(program):
         else:
             raise Failure("every draw gave the caste Eta")
 
-        # Bushi, then Ninja, which the caste forbids: Bushi stays chosen, and the focus goes back
-        # to it, so the arrows go on choosing.
+        # The arrows move and choose from the first press, in the order the sheet shows the
+        # buttons and round again: Left from Shugenja to Gakusho; then Ninja, which the caste
+        # refuses: the earlier choice stays, the focus stays on Ninja and is said, and the next
+        # Left goes on past it, to Bushi.
         keys("Tab", "Tab")
         say.expect(r"^Profession panel\.", "into the profession group")
         say.expect(r"^Shugenja\.", "on Shugenja")
-        keys("Down")
-        say.expect(r"^Bushi\.", "on Bushi")
-        keys("space")
-        say.expect(r"^selected$", "Bushi chosen")
-        keys("Right")  # the arrow keys choose as they move: Ninja, refused
-        say.expect(r"ATTENTION, il faut être de naissance Ninja !!!", "the refused Ninja")
-        keys("Up")  # from Bushi, chosen again and focused again: Shugenja above it
-        say.expect(r"^Shugenja\.", "on Shugenja")
-        say.expect(r"^selected radio button$", "Shugenja chosen")
-        keys("Down")
-        say.announced(r"^Nombre de points à répartir : 95\.", "Bushi again: the new pool")
+        keys("Left")
+        say.announced(r"^Nombre de points à répartir : 80\.", "Gakusho chosen by the arrow")
+        keys("Left")
+        say.announced(r"^ATTENTION, il faut être de naissance Ninja !!! Ninja, non choisi ; la "
+                      r"profession reste Gakusho\.", "the refused Ninja, and where the focus is")
+        keys("Left")
+        say.announced(r"^Nombre de points à répartir : 95\.", "Bushi, past the refused Ninja")
 
         # The attributes: the group's name on entering it, the points left on each box.
         keys("Tab")

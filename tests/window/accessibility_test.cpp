@@ -324,8 +324,13 @@ void AccessibilityTest::announcements_data()
         << 12 << QStringList { u"set SpinEdit6 5"_s } << u"Vous ne pouvez pas dépasser 0"_s;
     QTest::newRow("the draw") << 12 << QStringList { u"click Button3"_s }
                               << u"Caste de naissance : Samouraï, Rang : Moyen, Age : 18."_s;
-    QTest::newRow("the refused Ninja")
-        << 12 << QStringList { u"click Button3"_s, u"click RadioButton6"_s } << qs(kNinjaRefused);
+    QTest::newRow("the refused Ninja, and where it leaves the user")
+        << 12 << QStringList { u"click Button3"_s, u"click RadioButton6"_s }
+        << qs(kNinjaRefused) + u" Ninja, non choisi ; aucune profession n'est choisie."_s;
+    QTest::newRow("the refused Ninja after Bushi")
+        << 12
+        << QStringList { u"click Button3"_s, u"click RadioButton1"_s, u"click RadioButton6"_s }
+        << qs(kNinjaRefused) + u" Ninja, non choisi ; la profession reste Bushi."_s;
     QTest::newRow("compute without a caste")
         << 12 << QStringList { u"click Button1"_s }
         << u"Tirez la caste de votre personnage avant tout !"_s;

@@ -311,19 +311,20 @@ void RobustnessTest::reverseOptionKeepsTheLayout()
                        .arg(differs.height())));
 }
 
-// A refused Ninja checks the earlier button again; the focus must go back to it, or the arrow
-// keys only move the focus from the refused button and never choose again.
+// A refused Ninja checks the earlier button again and leaves the focus on Ninja: the arrow keys
+// go on from there, choosing as they go, and never come back to the earlier button by themselves.
 void RobustnessTest::arrowKeysAfterARefusedNinja()
 {
-    QTest::mouseClick(control(u"RadioButton1"_s), Qt::LeftButton); // Bushi, beside Ninja
+    QTest::mouseClick(control(u"RadioButton1"_s), Qt::LeftButton); // Bushi, before Ninja
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // onto Ninja: refused
     QVERIFY(static_cast<QRadioButton*>(control(u"RadioButton1"_s))->isChecked());
-    QTRY_COMPARE(QApplication::focusWidget(), control(u"RadioButton1"_s));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // Shugenja, above Bushi
-    QVERIFY(static_cast<QRadioButton*>(control(u"RadioButton2"_s))->isChecked());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), control(u"RadioButton6"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // Gakusho, after Ninja
+    QVERIFY(static_cast<QRadioButton*>(control(u"RadioButton4"_s))->isChecked());
     QCOMPARE(text(u"Edit2"_s), u"80"_s);
 
-    // With no earlier choice the focus stays on the refused button.
+    // With no earlier choice too, and Space on the refused button: it stays unchosen, focused.
     window_->findChild<QWidget*>(u"Button3"_s)->setFocus();
     cleanup();
     init();

@@ -104,6 +104,8 @@ private slots:
     void spinBox();
     void errorBox();
     void keyboardOnly();
+    void professionArrows_data();
+    void professionArrows();
     void geometry_data();
     void geometry();
     void captionPlaces_data();
@@ -545,6 +547,56 @@ void WindowTest::errorBox()
     QCOMPARE(static_cast<QLineEdit*>(control(u"Edit183"_s))->selectedText(), u"12a"_s);
 }
 
+// The profession group's arrows, of every caste: from Shugenja, with no profession chosen yet,
+// Right goes round the buttons in the order the sheet shows them and chooses each as it goes,
+// then Left goes back round; Ninja, refused but to the caste Eta, keeps the earlier choice and
+// the focus, from which the next arrow goes on. Space chooses the focused button.
+void WindowTest::professionArrows_data()
+{
+    QTest::addColumn<int>("roll");
+    QTest::addColumn<bool>("ninjaOpen");
+    // A roll of each caste.
+    for (const int roll : { 1, 10, 21, 53, 71, 82, 90 }) {
+        CharacterSheet drawn { SpinChange };
+        ApplyCasteDraw(drawn, roll, kAge);
+        const Caste caste = drawn.values.caste;
+        QTest::addRow("%s", std::string(CasteOf(caste).text).c_str())
+            << roll << (InfoOf(Profession::Ninja).casteNeeded == caste);
+    }
+}
+
+void WindowTest::professionArrows()
+{
+    QFETCH(int, roll);
+    QFETCH(bool, ninjaOpen);
+    random_->roll = roll;
+    QTest::mouseClick(control(u"Button3"_s), Qt::LeftButton);
+    const QStringList round { u"RadioButton2"_s, u"RadioButton5"_s, u"RadioButton3"_s,
+        u"RadioButton1"_s, u"RadioButton6"_s, u"RadioButton4"_s }; // Shugenja .. Gakusho
+    control(round.front())->setFocus(Qt::TabFocusReason);
+    QString chosen; // none yet
+    const auto press = [&](Qt::Key key, int to) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        const QString& reached = round.at(to);
+        QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+        if (reached != u"RadioButton6"_s || ninjaOpen)
+            chosen = reached;
+        for (const QString& b : round)
+            QVERIFY2(static_cast<QAbstractButton*>(control(b))->isChecked() == (b == chosen),
+                qPrintable(b + u" after an arrow to "_s + reached));
+    };
+    for (int i = 1; i <= round.size(); ++i)
+        press(Qt::Key_Right, static_cast<int>(i % round.size()));
+    for (int i = static_cast<int>(round.size()) - 1; i >= 0; --i)
+        press(Qt::Key_Left, i);
+    // Up and Down go the same ways.
+    press(Qt::Key_Down, 1);
+    press(Qt::Key_Up, 0);
+    // Space chooses the button the focus is on, here the one already chosen: nothing changes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(static_cast<QAbstractButton*>(control(round.front()))->isChecked());
+}
+
 // A whole character without the mouse, compared control by control with a record driven
 // through the same rules.
 void WindowTest::keyboardOnly()
@@ -568,10 +620,12 @@ void WindowTest::keyboardOnly()
     key(Qt::Key_Tab);
     typeInSpin(Spin::Karma, u"10"_s);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"RadioButton2"_s);
-    key(Qt::Key_Space); // Shugenja, then down to Bushi
+    key(Qt::Key_Space); // Shugenja, then on to Bushi, each chosen on the way
     ChooseProfession(expected, Profession::Shugenja);
-    key(Qt::Key_Down);
-    ChooseProfession(expected, Profession::Bushi);
+    for (const Profession p : { Profession::Budoka, Profession::Yakuza, Profession::Bushi }) {
+        key(Qt::Key_Right);
+        ChooseProfession(expected, p);
+    }
     QCOMPARE(shown(u"RadioButton1"_s), u"checked"_s);
     key(Qt::Key_Tab);
     const std::array<QString, kAttributeCount> values { u"20"_s, u"18"_s, u"17"_s, u"15"_s, u"16"_s,

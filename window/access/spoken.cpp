@@ -1,6 +1,7 @@
 #include "spoken.h"
 
 #include "attributes.h"
+#include "profession.h"
 #include "utf8.h"
 
 #include <QStringList>
@@ -56,6 +57,14 @@ QString DrawnText(const feuille::CharacterSheet& sheet)
     for (const Field f : { Field::Caste, Field::Rank, Field::Age })
         drawn << fieldSaid(sheet, f);
     return drawn.join(u", "_s) + u'.';
+}
+
+QString RefusedText(feuille::Profession refused, feuille::Profession kept)
+{
+    const auto name = [](feuille::Profession p) { return qs(feuille::InfoOf(p).name); };
+    return name(refused) + u", non choisi ; "_s
+        + (kept == feuille::Profession::None ? u"aucune profession n'est choisie."_s
+                                             : u"la profession reste "_s + name(kept) + u'.');
 }
 
 QString ZoomText(int percent) { return u"Zoom %1 %"_s.arg(percent); }

@@ -38,5 +38,8 @@ private:
 QString PointsLeftText(const feuille::CharacterSheet& sheet);
 // "Caste de naissance : …, Rang : …, Age : …."
 QString DrawnText(const feuille::CharacterSheet& sheet);
+// What a refused profession leaves: "Ninja, non choisi ; la profession reste Bushi." (or "aucune
+// profession n'est choisie." when none was).
+QString RefusedText(feuille::Profession refused, feuille::Profession kept);
 // "Zoom 150 %"
 QString ZoomText(int percent);

@@ -5,8 +5,10 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +67,47 @@ private:
     std::array<QLineEdit*, feuille::kSkillLineCount> boxes_;
 };
 
+// Moves the focus among the profession buttons and chooses as it goes.
+class ProfessionKeys final : public QObject {
+public:
+    ProfessionKeys(QObject* parent, std::vector<QRadioButton*> inOrder)
+        : QObject(parent)
+        , buttons_(std::move(inOrder))
+    {
+        for (QRadioButton* b : buttons_)
+            b->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        int step = 0;
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+            step = 1;
+        else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+            step = -1;
+        const auto from = std::find(buttons_.begin(), buttons_.end(), watched);
+        if (step == 0 || from == buttons_.end())
+            return false;
+        const auto n = static_cast<std::ptrdiff_t>(buttons_.size());
+        QRadioButton* to
+            = buttons_[static_cast<std::size_t>(((from - buttons_.begin()) + step + n) % n)];
+        // Chosen, then focused, as the toolkit's own arrows do once a button is chosen: a screen
+        // reader reads the button as it then stands, chosen or, refused, not.
+        to->click();
+        to->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+private:
+    std::vector<QRadioButton*> buttons_;
+};
+
 } // namespace
 
 int SkillLineAfterKey(int line, bool down, bool acrossColumns)
@@ -90,4 +133,14 @@ void InstallSkillTableKeys(const Form& form)
 {
     new TableKeys(form.content, form.scores);
     new TableKeys(form.content, form.csbs);
+}
+
+void InstallProfessionKeys(const Form& form)
+{
+    std::vector<QRadioButton*> inOrder(form.professions.begin(), form.professions.end());
+    // As the sheet shows them: row after row, each from the left.
+    std::sort(inOrder.begin(), inOrder.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    new ProfessionKeys(form.content, std::move(inOrder));
 }

@@ -13,3 +13,10 @@ int SkillLineAfterKey(int line, bool down, bool acrossColumns);
 
 // The keys on every Score and CSB box of the form.
 void InstallSkillTableKeys(const Form& form);
+
+// The profession buttons as a radio group: an arrow key moves the focus to the next button (Down,
+// Right) or the previous one (Up, Left), in the order the sheet shows them, row after row and
+// round again, and chooses it as it moves there, whether a profession was chosen before or not;
+// Space chooses the focused one. A choice the rules refuse leaves the focus where it went, so the
+// next arrow goes on past it.
+void InstallProfessionKeys(const Form& form);

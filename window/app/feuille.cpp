@@ -83,6 +83,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     InstallCopySheetShortcut(*this, copySheet());
     InstallPanelKeys(this, form_.drawButton);
     InstallSkillTableKeys(form_);
+    InstallProfessionKeys(form_);
     tip_ = InstallWorkingTips(
         { this, &form_, &sheet_, [this] { return ZoomedFont(font(), zoomPercent()); },
             [this](const QString& text) {
@@ -232,6 +233,10 @@ void TFeuille::RadioButtonClick(Profession p)
         feuille::ChooseProfession(sheet_, p);
         return Said::Pool;
     });
+    // Refused, the button stays unchosen where the focus went: after the rules' sentence, where
+    // that leaves the user.
+    if (sheet_.profession() != p)
+        announcer_->announce(RefusedText(p, sheet_.profession()));
 }
 
 void TFeuille::Button3Click()
@@ -320,27 +325,14 @@ void TFeuille::textChanged(TextRef which, const std::string& text)
     }
 }
 
-void TFeuille::focusCheckedProfession()
-{
-    const auto* focused = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-    if (!focused || std::ranges::find(form_.professions, focused) == form_.professions.end())
-        return;
-    if (QAbstractButton* checked = form_.professionGroup->checkedButton();
-        checked && checked != focused)
-        checked->setFocus(Qt::OtherFocusReason);
-}
-
 void TFeuille::professionChanged(Profession now)
 {
     tipMayBeStale();
     const QScopedValueRollback mirroring(mirroringProfession_, true);
     if (now != Profession::None) {
+        // A refused choice brings the earlier button back; the focus stays on the refused one,
+        // from which the arrow keys go on.
         form_.button(now)->setChecked(true);
-        // A refused choice brings the earlier button back, and the focus must follow it from
-        // the refused one, or the arrow keys would only move the focus from there and never
-        // choose again. The arrow keys move the focus after the click they make: look once the
-        // event is over.
-        QMetaObject::invokeMethod(this, &TFeuille::focusCheckedProfession, Qt::QueuedConnection);
         return;
     }
     // An exclusive group cannot uncheck its last button: lift the rule for a moment.

@@ -84,7 +84,6 @@ public:
 private:
     void textChanged(feuille::TextRef which, const std::string& text) override;
     void professionChanged(feuille::Profession now) override;
-    void focusCheckedProfession();
 
     void wire();
     CopySheet copySheet(); // what Ctrl+Shift+C copies, and whom it tells
