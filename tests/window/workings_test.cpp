@@ -387,6 +387,7 @@ void WorkingsTest::followsItsValue_data()
                                 < (nearest->mapToGlobal(nearest->rect().center()) - middle)
                                       .manhattanLength()))
                         nearest = e;
+                QVERIFY(nearest);
                 t.keyOn(nearest);
             },
             press(Qt::Key_Plus, Qt::ControlModifier), QString() },
