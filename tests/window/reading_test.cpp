@@ -333,6 +333,19 @@ void ReadingTest::panelKeys()
     control(u"SpinEdit7"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QCOMPARE(focused(), u"RadioButton1"_s);
+    // The box reached has its text selected, as Tab leaves it: what is typed replaces it, in a
+    // spin box (FORCE's "0") as in a line edit, either way.
+    for (const Qt::KeyboardModifiers way : { Qt::NoModifier, Qt::ShiftModifier }) {
+        control(way ? u"Button1"_s : u"RadioButton1"_s)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, way);
+        QTest::keyClicks(QApplication::focusWidget(), u"8"_s);
+        QCOMPARE(static_cast<QAbstractSpinBox*>(control(u"SpinEdit6"_s))->text(), u"8"_s);
+        type(u"SpinEdit6"_s, u"0"_s);
+    }
+    control(u"Edit194"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTest::keyClicks(QApplication::focusWidget(), u"x"_s);
+    QCOMPARE(static_cast<QLineEdit*>(control(u"Edit4"_s))->text(), u"x"_s);
 }
 
 // In a Score or CSB box, Up and Down go through the group's lines column after column, Page Down

@@ -4,7 +4,9 @@
 #include "utf8.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegion>
 #include <QShortcut>
@@ -96,7 +98,13 @@ void moveToStop(QWidget* first, int direction)
     if (auto* radio = qobject_cast<QRadioButton*>(target))
         if (const QButtonGroup* group = radio->group(); group && group->checkedButton())
             target = group->checkedButton();
-    target->setFocus(Qt::OtherFocusReason);
+    target->setFocus(direction > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Its text selected, as Tab leaves it, to be typed over at once (a spin box's too, and also
+    // where the focus was there already).
+    if (auto* edit = qobject_cast<QLineEdit*>(target))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(target))
+        spin->selectAll();
     ShowStart(target); // also where the focus was there already
 }
 
