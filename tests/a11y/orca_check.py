@@ -216,7 +216,7 @@ def check(program):
         x, y, width, height = s.extents("KenJutsu Score")
         s.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height + 4))
         keys("shift+F1")
-        working = r"KenJutsu : FORCE 20 \+ AGILITE 20 \+ VOLONTE 22 = 62\."
+        working = r"KenJutsu 62 : FORCE 20 plus AGILITE 20 plus VOLONTE 22\."
         say.announced("^" + working, "KenJutsu's working, on Shift+F1")
         braille.expect("^" + working, "the working, in braille")
         flashed = s.orca_text().rfind("BRAILLE LINE:  '" + working.replace("\\", ""))

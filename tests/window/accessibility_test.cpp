@@ -417,8 +417,8 @@ void AccessibilityTest::burstsSaidOnce_data()
     const QKeyCombination five(Qt::NoModifier, Qt::Key_5);
     QTest::newRow("Shift+F1 five times")
         << u"SpinEdit6"_s << QList<QKeyCombination>(5, help)
-        << u"Points restants : Nombre de points à répartir 0 - (FORCE 0 + AGILITE 0 + VITESSE 0 + "
-           u"SANTE 0 + INTELLIGENCE 0 + VOLONTE 0) = 0."_s;
+        << u"Points restants 0 : Nombre de points à répartir 0 moins le total de FORCE 0 plus "
+           u"AGILITE 0 plus VITESSE 0 plus SANTE 0 plus INTELLIGENCE 0 plus VOLONTE 0."_s;
     QTest::newRow("three zoom steps")
         << u"SpinEdit6"_s << QList<QKeyCombination>(3, zoomIn) << u"Zoom 175 %"_s;
     QTest::newRow("three copies") << u"SpinEdit6"_s << QList<QKeyCombination>(3, copy)

@@ -10,6 +10,7 @@
 #include "catalogue.h"
 #include "control_names.h"
 #include "looks.h"
+#include "spoken.h"
 #include "worked_bushi.h"
 #include "workingtips.h"
 
@@ -60,6 +61,8 @@ private slots:
     void fitsTheScreen_data();
     void fitsTheScreen();
     void outOfViewComesIntoView();
+    void spokenForEar_data();
+    void spokenForEar();
     void descriptionsStayShort();
     void keyOnAControlWithoutWorking();
 
@@ -266,11 +269,7 @@ void WorkingsTest::byMouseAndKey()
     QSpontaneKeyEvent::setSpontaneous(&move);
     qApp->notify(window_->childAt(window_->mapFromGlobal(under)), &move);
     QVERIFY(tip());
-    QStringList said = working.split(u'\n');
-    for (QString& line : said)
-        if (!line.endsWith(u'.'))
-            line += u'.';
-    QTRY_COMPARE(announced(), said.join(u' '));
+    QTRY_COMPARE(announced(), SpokenWorking(working));
 }
 
 // The mouse moving on from one value to another while the first one's working shows: the tip
@@ -387,7 +386,8 @@ void WorkingsTest::followsItsValue_data()
                                 < (nearest->mapToGlobal(nearest->rect().center()) - middle)
                                       .manhattanLength()))
                         nearest = e;
-                QVERIFY(nearest);
+                if (!nearest)
+                    QFAIL("no Score box in the window");
                 t.keyOn(nearest);
             },
             press(Qt::Key_Plus, Qt::ControlModifier), QString() },
@@ -493,6 +493,58 @@ void WorkingsTest::outOfViewComesIntoView()
     checkBeside(yoga, "out of view");
     QVERIFY(QRect(QPoint(0, 0), scroll->viewport()->size())
                 .contains(QRect(yoga->mapTo(scroll->viewport(), QPoint(0, 0)), yoga->size())));
+}
+
+// What Shift+F1 has a screen reader say and a braille line show: the result first, the signs
+// speech leaves unsaid in words, the value's own line first, then whether it is out of date or
+// typed over, then the lines it rests on.
+void WorkingsTest::spokenForEar_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("said");
+    const QString kenJutsu = u"KenJutsu : FORCE 20 + AGILITE 18 + VOLONTE 19 = 57"_s;
+    const QString kenJutsuSaid = u"KenJutsu 57 : FORCE 20 plus AGILITE 18 plus VOLONTE 19."_s;
+    QTest::newRow("a sum") << kenJutsu << kenJutsuSaid;
+    QTest::newRow("a CSB, its Score's line and its marker")
+        << kenJutsu + u"\nCSB : (Score 57 + 5 Bushi + 5 caste « Samouraï ») div 5 = 13"_s
+            + u"\nMarqueur + : Compétence à bonus, pour Bushi"_s
+        << u"CSB 13 : Score 57 plus 5 Bushi plus 5 caste Samouraï, le tout divisé par 5. "_s
+            + kenJutsuSaid + u" Marqueur plus : Compétence à bonus, pour Bushi."_s;
+    QTest::newRow("a cap and a product of a sum")
+        << u"CSB : min(2 Shugenja × (Score 24 + 10 × rang 1 + âge 21) ; 100) div 5 = 20"_s
+        << u"CSB 20 : 2 Shugenja fois le total de Score 24 plus 10 fois rang 1 plus âge 21, au "
+           u"plus 100, le tout divisé par 5."_s;
+    QTest::newRow("divisions within a sum")
+        << u"Bagarre : (VOLONTE 19 div 3 + 1 + AGILITE 18 div 3 + 1 + FORCE 20 div 3 + 1) div 3 "
+           u"= 7"_s
+        << u"Bagarre 7 : VOLONTE 19 divisé par 3 plus 1 plus AGILITE 18 divisé par 3 plus 1 plus "
+           u"FORCE 20 divisé par 3 plus 1, le tout divisé par 3."_s;
+    QTest::newRow("a product divided")
+        << u"Social Mini. : 10 × rang 2 × 6 caste « Samouraï » div 10 = 12"_s
+        << u"Social Mini. 12 : 10 fois rang 2 fois 6 caste Samouraï, le tout divisé par 10."_s;
+    QTest::newRow("a sum taken away")
+        << u"Points restants : Nombre de points à répartir 105 - (FORCE 20 + AGILITE 18) = 67"_s
+        << u"Points restants 67 : Nombre de points à répartir 105 moins le total de FORCE 20 plus "
+           u"AGILITE 18."_s;
+    QTest::newRow("a ladder's band")
+        << u"NMA : VITESSE 17, de 16 à 25 → 2"_s << u"NMA 2 : VITESSE 17, de 16 à 25."_s;
+    QTest::newRow("out of date, two inputs")
+        << u"Pas à jour : AGILITE vaut 17, 18 au calcul ; la caste est « Heimin », « Samouraï » "
+           u"au calcul.\n"_s
+            + kenJutsu
+        << kenJutsuSaid
+            + u" Pas à jour : AGILITE vaut 17, 18 au calcul. La caste est Heimin, Samouraï au "
+              u"calcul."_s;
+    QTest::newRow("typed over")
+        << u"Modifié à la main : la règle donne 105.\nTOTAL : FORCE 20 + AGILITE 85 = 105"_s
+        << u"TOTAL 105 : FORCE 20 plus AGILITE 85. Modifié à la main : la règle donne 105."_s;
+}
+
+void WorkingsTest::spokenForEar()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, said);
+    QCOMPARE(SpokenWorking(written), said);
 }
 
 // Tabbing reads a box's short description, never its working.

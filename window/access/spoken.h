@@ -41,5 +41,11 @@ QString DrawnText(const feuille::CharacterSheet& sheet);
 // What a refused profession leaves: "Ninja, non choisi ; la profession reste Bushi." (or "aucune
 // profession n'est choisie." when none was).
 QString RefusedText(feuille::Profession refused, feuille::Profession kept);
+// A working (its lines one a line, as the tip shows them) as it is said and shown on a braille
+// line, for the ear: each line's result first ("CSB 8 : Score 36 plus 5 Bushi, le tout divisé par
+// 5."), the operators and groupings in words where speech leaves the signs unsaid (parentheses,
+// semicolons, arrows, « »), the value's own line first, then the lines that say it is out of date
+// or typed over, then the others in their order.
+QString SpokenWorking(const QString& working);
 // "Zoom 150 %"
 QString ZoomText(int percent);

@@ -4,6 +4,7 @@
 #include "intoview.h"
 #include "sheet.h"
 #include "spinedit.h"
+#include "spoken.h"
 #include "working.h"
 
 #include <QApplication>
@@ -540,12 +541,8 @@ WorkingTip* InstallWorkingTips(const WorkingTipsSetUp& setUp)
         // In view first, so that the tip stands beside it.
         ShowStart(focused);
         tip->showFor(focused, WorkingTip::Asked::ByKey, QCursor::pos());
-        // Each line a sentence of its own, as the screen reader says them.
-        QStringList said = text.split(u'\n');
-        for (QString& line : said)
-            if (!line.endsWith(u'.'))
-                line += u'.';
-        setUp.announce(said.join(u' '));
+        // For the ear, and a braille line: its result first, the signs in words.
+        setUp.announce(SpokenWorking(text));
     });
     return tip;
 }
