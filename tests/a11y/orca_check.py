@@ -120,8 +120,8 @@ def check(program):
         say.expect(r"Tirer la caste ainsi que l'âge \? push button", "back on the draw button")
         for _ in range(20):
             keys("space")
-            m = say.announced(r"^Caste de naissance : (.+), Rang : (.+), Age : (\d+)\.", "the draw")
-            braille.expect(r"^Caste de naissance : .+, Rang : .+, Age : \d+\.$", "the draw, in braille")
+            m = say.announced(r"^(.+), (Haut|Moyen|Inférieur), (\d+) ans\.", "the draw")
+            braille.expect(r"^.+, (Haut|Moyen|Inférieur), \d+ ans\.$", "the draw, in braille")
             if not m.group(1).startswith("Eta"):
                 break
         else:
@@ -165,9 +165,9 @@ def check(program):
         keys("Tab")
         say.expect(r"Calculer les compétences \? push button", "on the compute button")
         keys("space")
-        braille.expect(r"^Compétences calculées\. Vous n'avez pas réparti tous vos points !!!$",
+        braille.expect(r"^Vous n'avez pas réparti tous vos points !!! Compétences calculées\.$",
                        "the computation, in braille")
-        say.announced(r"^Compétences calculées\. Vous n'avez pas réparti tous vos points !!!",
+        say.announced(r"^Vous n'avez pas réparti tous vos points !!! Compétences calculées\.",
                    "the computation, after its changes")
 
         # A value heard whole; then an unreadable TOTAL stops the computation with an error box.

@@ -8,6 +8,7 @@
 
 #include "caste.h"
 #include "profession.h"
+#include "spoken.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -56,6 +57,7 @@ private slots:
     void announcements_data();
     void announcements();
     void sameSentenceIsAnnouncedAgain();
+    void drawFitsABrailleLine();
     void burstsSaidOnce_data();
     void burstsSaidOnce();
 
@@ -323,7 +325,7 @@ void AccessibilityTest::announcements_data()
     QTest::newRow("the guard's refusal")
         << 12 << QStringList { u"set SpinEdit6 5"_s } << u"Vous ne pouvez pas dépasser 0"_s;
     QTest::newRow("the draw") << 12 << QStringList { u"click Button3"_s }
-                              << u"Caste de naissance : Samouraï, Rang : Moyen, Age : 18."_s;
+                              << u"Samouraï, Moyen, 18 ans."_s;
     QTest::newRow("the refused Ninja, and where it leaves the user")
         << 12 << QStringList { u"click Button3"_s, u"click RadioButton6"_s }
         << qs(kNinjaRefused) + u" Ninja, non choisi ; aucune profession n'est choisie."_s;
@@ -346,7 +348,7 @@ void AccessibilityTest::announcements_data()
         << u"Points restants : 75."_s;
     QTest::newRow("compute with points left")
         << 12 << QStringList { u"click Button3"_s, u"click RadioButton1"_s, u"click Button1"_s }
-        << u"Compétences calculées. Vous n'avez pas réparti tous vos points !!!"_s;
+        << u"Vous n'avez pas réparti tous vos points !!! Compétences calculées."_s;
     QTest::newRow("a zoom step") << 12 << QStringList { u"key Ctrl++"_s } << u"Zoom 125 %"_s;
     QTest::newRow("the zoom at its end, where it stays")
         << 12 << QStringList(8, u"key Ctrl++"_s) << u"Zoom 300 %"_s;
@@ -358,16 +360,16 @@ void AccessibilityTest::announcements_data()
         u"set SpinEdit6 40"_s, u"set SpinEdit5 40"_s };
     QTest::newRow("compute with TOTAL one below the pool")
         << 12 << (QStringList(shugenjaFull) << u"set Edit183 79"_s << u"click Button1"_s)
-        << u"Compétences calculées. Vous n'avez pas réparti tous vos points !!!"_s;
+        << u"Vous n'avez pas réparti tous vos points !!! Compétences calculées."_s;
     QTest::newRow("compute with TOTAL one above the pool")
         << 12 << (QStringList(shugenjaFull) << u"set Edit183 81"_s << u"click Button1"_s)
-        << u"Compétences calculées. Vous avez réparti 81 points sur 80 !!!"_s;
+        << u"Vous avez réparti 81 points sur 80 !!! Compétences calculées."_s;
     QTest::newRow("compute with more points spread than the new pool")
         << 90
         << QStringList { u"click Button3"_s, u"set SpinEdit7 5"_s, u"click RadioButton6"_s,
                u"set SpinEdit6 40"_s, u"set SpinEdit5 40"_s, u"set SpinEdit4 20"_s,
                u"click RadioButton2"_s, u"click Button1"_s }
-        << u"Compétences calculées. Vous avez réparti 100 points sur 85 !!!"_s;
+        << u"Vous avez réparti 100 points sur 85 !!! Compétences calculées."_s;
     QTest::newRow("compute with every point placed")
         << 12
         << QStringList { u"click Button3"_s, u"click RadioButton2"_s, u"set SpinEdit6 40"_s,
@@ -402,6 +404,22 @@ void AccessibilityTest::sameSentenceIsAnnouncedAgain()
     QCOMPARE(counter.shows, 2);
     QCOMPARE(announced(), u"Vous ne pouvez pas dépasser 0"_s);
     QCOMPARE(QApplication::focusWidget(), focused); // spoken without moving the focus
+}
+
+// Every draw's result, caste, rank and age, within the 40 cells of a braille line, where a
+// flash shows it whole.
+void AccessibilityTest::drawFitsABrailleLine()
+{
+    for (int roll = 1; roll <= 100; ++roll)
+        for (int age = 16; age <= 21; ++age) {
+            CharacterSheet sheet { SpinChange };
+            ApplyCasteDraw(sheet, roll, age);
+            const QString said = DrawnText(sheet);
+            QVERIFY2(said.size() <= 40 && said.contains(qs(sheet.field(Field::Caste)))
+                    && said.contains(qs(sheet.field(Field::Rank)))
+                    && said.contains(QString::number(age)),
+                qPrintable(said));
+        }
 }
 
 // Keys come faster than the notification is shown (the program busy a moment): what they ask

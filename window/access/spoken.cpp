@@ -279,11 +279,17 @@ void ActionSpeech::before(const feuille::CharacterSheet& sheet)
 QString ActionSpeech::after(const feuille::CharacterSheet& sheet, Said said)
 {
     QStringList spoken;
-    if (said == Said::Computed)
-        spoken << u"Compétences calculées."_s;
-    if (sheet.messageWrites() != messageWritesSaid_) {
+    const bool message = sheet.messageWrites() != messageWritesSaid_;
+    if (message) {
         messageWritesSaid_ = sheet.messageWrites();
         spoken << QString::fromStdString(sheet.field(Field::Message));
+    }
+    // The news first, where a braille line of 40 cells shows it: a computation's warning, with its
+    // numbers, before the words that it ran.
+    if (said == Said::Computed) {
+        spoken << u"Compétences calculées."_s;
+    } else if (message) {
+        // The rules' sentence says why nothing else changed.
     } else if (said == Said::Pool
         || (said == Said::PoolIfChanged && sheet.field(Field::PointPool) != pool_)) {
         spoken << fieldSaid(sheet, Field::PointPool) + u'.';
@@ -303,10 +309,10 @@ QString PointsLeftText(const feuille::CharacterSheet& sheet)
 
 QString DrawnText(const feuille::CharacterSheet& sheet)
 {
-    QStringList drawn;
-    for (const Field f : { Field::Caste, Field::Rank, Field::Age })
-        drawn << fieldSaid(sheet, f);
-    return drawn.join(u", "_s) + u'.';
+    // What was drawn, in the 40 cells of a braille line: "Samouraï en Service, Inférieur, 21 ans."
+    return QString::fromStdString(sheet.field(Field::Caste)) + u", "_s
+        + QString::fromStdString(sheet.field(Field::Rank)) + u", "_s
+        + QString::fromStdString(sheet.field(Field::Age)) + u" ans."_s;
 }
 
 QString RefusedText(feuille::Profession refused, feuille::Profession kept)

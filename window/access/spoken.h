@@ -36,7 +36,8 @@ private:
 
 // "Points restants : <the pool less the attributes>", which each attribute box describes.
 QString PointsLeftText(const feuille::CharacterSheet& sheet);
-// "Caste de naissance : …, Rang : …, Age : …."
+// "Samouraï, Moyen, 18 ans.": the caste, the rank and the age drawn, within a braille line's 40
+// cells for every draw.
 QString DrawnText(const feuille::CharacterSheet& sheet);
 // What a refused profession leaves: "Ninja, non choisi ; la profession reste Bushi." (or "aucune
 // profession n'est choisie." when none was).
