@@ -244,6 +244,12 @@ def check(program):
         wait_for(lambda: not s.visible_windows(find), TIMEOUT, "the Find dialog to close")
         s.xdotool("windowfocus", "--sync", s.window)
         say.expect(r"^Kanji\b", "Kanji, found by Orca's Find")
+        # The window's key hint, said as the window first became active, not each time it came
+        # back (after the error box, after the Find dialog).
+        hints = [line for line in say._lines() if "Ctrl+Maj+C copie toute la feuille" in line]
+        if len(hints) != 1:
+            raise Failure("the key hint was said %d times:\n  %s" % (len(hints), "\n  ".join(hints)))
+        print("%-36s %s" % ("the key hint:", "said once"))
         if "TypeError" in s.orca_text():
             raise Failure("Orca's Find stopped with an error:\n"
                           + s.orca_text().split("TypeError", 1)[0][-2000:])

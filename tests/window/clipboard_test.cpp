@@ -240,9 +240,19 @@ void ClipboardTest::copyKeysOfTheToolkit()
     QCOMPARE(rank->text(), u"Moyen"_s);
 }
 
+// The key is said in the window's description, which a screen reader reads as the window becomes
+// active: until the window is first left, so that coming back to it does not say it again.
 void ClipboardTest::saidInTheAccessibleDescription()
 {
     QVERIFY2(window_->accessibleDescription().contains(u"Ctrl+Maj+C"_s),
+        qPrintable(window_->accessibleDescription()));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(feuille::testing::WaitForWindowActive(&other));
+    window_->activateWindow();
+    QVERIFY(feuille::testing::WaitForWindowActive(window_));
+    QVERIFY2(!window_->accessibleDescription().contains(u"Ctrl+Maj+C"_s),
         qPrintable(window_->accessibleDescription()));
 }
 

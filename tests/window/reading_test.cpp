@@ -358,25 +358,37 @@ void ReadingTest::skillGroupsAsTables_data()
     QTest::addColumn<bool>("csb");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("to");
-    const auto row = [](const char* name, const char* from, bool csb, Qt::Key key, const char* to) {
-        QTest::newRow(name) << QString::fromUtf8(from) << csb << int(key) << QString::fromUtf8(to);
+    QTest::addColumn<QString>("cue");
+    const auto row = [](const char* name, const char* from, bool csb, Qt::Key key, const char* to,
+                         const char* cue = "") {
+        QTest::newRow(name) << QString::fromUtf8(from) << csb << int(key) << QString::fromUtf8(to)
+                            << QString::fromUtf8(cue);
     };
     row("Down within a column", "KenJutsu", false, Qt::Key_Down, "KiseruJutsu");
     row("Up within a column", "KenJutsu", false, Qt::Key_Up, "KarumiJutsu");
     row("Down in a CSB box", "KenJutsu", true, Qt::Key_Down, "KiseruJutsu");
-    row("Down at a column's end, on to the next", "JoJutsu", false, Qt::Key_Down, "JuJutsu");
-    row("Up at a column's top, back to the previous", "JuJutsu", true, Qt::Key_Up, "JoJutsu");
-    row("Down past the group's last line", "Yari-nage-Jutsu", false, Qt::Key_Down, "Atemi Waza");
-    row("Up before the group's first line", "Atemi Waza", false, Qt::Key_Up, "Yari-nage-Jutsu");
+    row("Down at a column's end, on to the next", "JoJutsu", false, Qt::Key_Down, "JuJutsu",
+        "Début de colonne.");
+    row("Up at a column's top, back to the previous", "JuJutsu", true, Qt::Key_Up, "JoJutsu",
+        "Fin de colonne.");
+    row("Down past the group's last line", "Yari-nage-Jutsu", false, Qt::Key_Down, "Atemi Waza",
+        "Début du groupe.");
+    row("Up before the group's first line", "Atemi Waza", false, Qt::Key_Up, "Yari-nage-Jutsu",
+        "Fin du groupe.");
     row("Page Down, the same row of the next column", "Atemi Waza", false, Qt::Key_PageDown,
         "JuJutsu");
     row("Page Down into a shorter column", "SoJutsu", false, Qt::Key_PageDown, "Yari-nage-Jutsu");
-    row("Page Down past the last column", "Tonfa-te", true, Qt::Key_PageDown, "HayagakeJutsu");
-    row("Page Up before the first column", "Atemi Waza", false, Qt::Key_PageUp, "SuieiJutsu");
-    row("the fine arts' columns", "Danse Kagura", false, Qt::Key_Down, "Divination");
-    row("a group of one column", "Pistage", false, Qt::Key_Down, "Commerce");
+    row("Page Down past the last column", "Tonfa-te", true, Qt::Key_PageDown, "HayagakeJutsu",
+        "Première colonne.");
+    row("Page Up before the first column", "Atemi Waza", false, Qt::Key_PageUp, "SuieiJutsu",
+        "Dernière colonne.");
+    row("the fine arts' columns", "Danse Kagura", false, Qt::Key_Down, "Divination",
+        "Début de colonne.");
+    row("a group of one column, round", "Pistage", false, Qt::Key_Down, "Commerce",
+        "Début du groupe.");
     row("Page Down in a group of one column", "Pêche", false, Qt::Key_PageDown, "Pêche");
-    row("the languages", "Kanji", true, Qt::Key_Down, "Katakana");
+    row("the languages, round a group of one column", "Kanji", true, Qt::Key_Down, "Katakana",
+        "Début du groupe.");
     row("a group of one line", "Karma Gnana ...", false, Qt::Key_Up, "Karma Gnana ...");
     row("the Ninja lines", "Garrot", false, Qt::Key_Down, "Fuki-Buri-Jutsu");
 }
@@ -387,13 +399,19 @@ void ReadingTest::skillGroupsAsTables()
     QFETCH(bool, csb);
     QFETCH(int, key);
     QFETCH(QString, to);
+    QFETCH(QString, cue);
     const auto box = [csb](const QString& caption) {
         const int line = SkillLineIndex(caption.toStdString());
         return csb ? csbName(line) : scoreName(line);
     };
     QTest::mouseClick(control(box(from)), Qt::LeftButton);
+    QCoreApplication::processEvents(); // what the click had said, said
+    const QString before = Announced(window_);
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
     QCOMPARE(QApplication::focusWidget()->objectName(), box(to));
+    // Where the key left a column or went round, a word says so.
+    QCoreApplication::processEvents();
+    QCOMPARE(Announced(window_) == before ? QString() : Announced(window_), cue);
     // Reached as Tab reaches a box: its text selected.
     auto* reached = static_cast<QLineEdit*>(QApplication::focusWidget());
     if (to != from)

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The lines of `line`'s group, column by column, each column's lines in display order.
@@ -30,9 +32,11 @@ std::vector<std::vector<int>> columnsOf(int line)
 // Moves the focus between the boxes of one kind (`boxes`: the form's Scores or CSBs).
 class TableKeys final : public QObject {
 public:
-    TableKeys(QObject* parent, const std::array<QLineEdit*, feuille::kSkillLineCount>& boxes)
+    TableKeys(QObject* parent, const std::array<QLineEdit*, feuille::kSkillLineCount>& boxes,
+        std::function<void(const QString&)> announce)
         : QObject(parent)
         , boxes_(boxes)
+        , announce_(std::move(announce))
     {
         for (QLineEdit* box : boxes_)
             box->installEventFilter(this);
@@ -57,14 +61,18 @@ protected:
         const int to = SkillLineAfterKey(line, down, across);
         // As Tab and Shift+Tab reach it: its text selected, ready to be read or typed over. A key
         // that goes nowhere (a group of one line) does nothing.
-        if (to != line)
+        if (to != line) {
             boxes_[static_cast<std::size_t>(to)]->setFocus(
                 down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            if (const QString cue = SkillTableCue(line, to, down, across); !cue.isEmpty())
+                announce_(cue);
+        }
         return true;
     }
 
 private:
     std::array<QLineEdit*, feuille::kSkillLineCount> boxes_;
+    std::function<void(const QString&)> announce_;
 };
 
 // Moves the focus among the profession buttons and chooses as it goes.
@@ -129,10 +137,31 @@ int SkillLineAfterKey(int line, bool down, bool acrossColumns)
     return group.begin + (line - group.begin + (down ? 1 : size - 1)) % size;
 }
 
-void InstallSkillTableKeys(const Form& form)
+QString SkillTableCue(int line, int to, bool down, bool acrossColumns)
 {
-    new TableKeys(form.content, form.scores);
-    new TableKeys(form.content, form.csbs);
+    const std::size_t from = feuille::kSkillLines[line].column,
+                      at = feuille::kSkillLines[to].column;
+    if (acrossColumns) {
+        if (down && at < from)
+            return u"Première colonne."_s;
+        if (!down && at > from)
+            return u"Dernière colonne."_s;
+        return {};
+    }
+    // Lines go in display order, column after column: going back in it is going round.
+    if (down && to < line)
+        return u"Début du groupe."_s;
+    if (!down && to > line)
+        return u"Fin du groupe."_s;
+    if (at == from)
+        return {};
+    return down ? u"Début de colonne."_s : u"Fin de colonne."_s;
+}
+
+void InstallSkillTableKeys(const Form& form, std::function<void(const QString&)> announce)
+{
+    new TableKeys(form.content, form.scores, announce);
+    new TableKeys(form.content, form.csbs, std::move(announce));
 }
 
 void InstallProfessionKeys(const Form& form)

@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 void AddCopySheetKey(QWidget& on, const CopySheet& copy)
@@ -24,6 +26,39 @@ void AddCopySheetKey(QWidget& on, const CopySheet& copy)
     });
 }
 
+namespace {
+
+// A screen reader says a window's description each time the window becomes active again: the key
+// hints are there until the window is left the first time, so they are said once a run.
+class HintsOnce final : public QObject {
+public:
+    HintsOnce(QWidget& window, QString hints)
+        : QObject(&window)
+        , window_(window)
+        , hints_(std::move(hints))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::WindowDeactivate) {
+            QString description = window_.accessibleDescription();
+            description.remove(hints_);
+            window_.setAccessibleDescription(description.trimmed());
+            window_.removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QString hints_;
+};
+
+} // namespace
+
 void InstallCopySheetShortcut(QWidget& window, const CopySheet& copy)
 {
     AddCopySheetKey(window, copy);
@@ -31,4 +66,5 @@ void InstallCopySheetShortcut(QWidget& window, const CopySheet& copy)
     const QString said = u"Ctrl+Maj+C copie toute la feuille dans le presse-papiers, en texte."_s;
     const QString before = window.accessibleDescription();
     window.setAccessibleDescription(before.isEmpty() ? said : before + u' ' + said);
+    new HintsOnce(window, said);
 }

@@ -82,7 +82,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
     });
     InstallCopySheetShortcut(*this, copySheet());
     InstallPanelKeys(this, form_.drawButton);
-    InstallSkillTableKeys(form_);
+    InstallSkillTableKeys(form_, [this](const QString& cue) { announcer_->announce(cue); });
     InstallProfessionKeys(form_);
     tip_ = InstallWorkingTips(
         { this, &form_, &sheet_, [this] { return ZoomedFont(font(), zoomPercent()); },
