@@ -179,6 +179,8 @@ def check(program):
         say.expect(r"Calculer les compétences \? push button", "back on the compute button")
         keys("space")
         say.expect(r"'\u2068?x\u2069?' n'est pas une valeur entière correcte\.", "the error box")
+        braille.expect(r"'\u2068?x\u2069?' n'est pas une valeur entière correcte\. alert OK push "
+                       r"button", "the sentence on the braille line, with the button")
         keys("Return")
         # With no window manager the keyboard's focus does not come back by itself once the box
         # has gone: give it back as a window manager would.

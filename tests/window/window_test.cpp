@@ -524,18 +524,21 @@ void WindowTest::errorBox()
     play({ u"click Button3"_s, u"type Edit183 12a"_s });
     const QStringList before = everyText();
 
-    QString title, text;
+    QString title, text, readAs;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     const bool found = ClickIntoErrorBox(control(u"Button1"_s), [&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();
+        readAs = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
     });
     QVERIFY(found);
     QCOMPARE(title, u"Feuille"_s);
     QCOMPARE(text, BoxSentence(u"12a"_s));
+    // Named with its sentence, which a braille line shows as the context of its button.
+    QCOMPARE(readAs, u"Feuille : "_s + BoxSentence(u"12a"_s));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
     QVERIFY(!QApplication::activeModalWidget());

@@ -295,6 +295,9 @@ void ShowErrorBox(QWidget* parent, const QFont& font, const QString& title, cons
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     box.setText(screen ? FitSentence(quoted, quoting, box.font(), screen->availableGeometry())
                        : quoting(Isolated(quoted)));
+    // Named with its sentence too: a braille line shows an alert by its name, and keeps it as the
+    // context of the focused button until the box closes; screen readers say it once all the same.
+    box.setAccessibleName(title + u" : "_s + box.text());
     if (prepare)
         prepare(box);
     std::optional<ClosesWithWindow> closing;
