@@ -200,9 +200,10 @@ def check(program):
         say.expect(r"^Bugeï panel\.", "F6 into the Bugeï")
         say.expect(r"^Atemi Waza Score text\.", "on its first Score")
         keys(*(["Tab"] * 24))
-        say.expect(r"^KenJutsu Score text\.", "on KenJutsu's Score")
+        # What its marker means, in its name: said once, and on the braille line with the box.
+        say.expect(r"^KenJutsu Score, compétence à bonus text\.", "on KenJutsu's Score")
         say.expect(r"^62( selected)?\.$", "its value, whole")
-        say.expect(r"^Compétence à bonus\.", "what its marker means")
+        braille.expect(r"KenJutsu Score, compétence à bonus 62 \$l", "its marker, in braille")
         # Flat review reads the line as it stands on the sheet: caption, Score, CSB, marker.
         keys("KP_Up")
         say.expect(r"KenJutsu 62 1[34] \+", "the line in flat review")
@@ -215,7 +216,7 @@ def check(program):
         # the braille line. The pointer rests where a tip under the box would open, then moves:
         # the tip opens elsewhere and stays, and it is no tool tip, whose going after F1 has Orca
         # show the focus again. So the braille line keeps the working until the next key.
-        x, y, width, height = s.extents("KenJutsu Score")
+        x, y, width, height = s.extents("KenJutsu Score, compétence à bonus")
         s.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height + 4))
         keys("shift+F1")
         working = r"KenJutsu 62 : FORCE 20 plus AGILITE 20 plus VOLONTE 22\."

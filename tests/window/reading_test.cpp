@@ -514,20 +514,27 @@ void ReadingTest::everyLineWithinTwelveKeys()
 // has none: not before the first computation ("-"), not once a later one took it away.
 void ReadingTest::markerMeanings()
 {
+    const auto name = [this](const QString& box) {
+        return accessibleOf(control(box))->text(QAccessible::Name);
+    };
     const int kenjutsu = SkillLineIndex("KenJutsu"), kanji = SkillLineIndex("Kanji"),
               tessen = SkillLineIndex("TessenJutsu");
-    QCOMPARE(description(scoreName(kenjutsu)), QString());
+    QCOMPARE(name(scoreName(kenjutsu)), u"KenJutsu Score"_s);
     makeBushi();
-    for (const auto& [line, meaning] : { std::pair { kenjutsu, u"Compétence à bonus"_s },
-             std::pair { kanji, u"Compétence acquise au départ"_s },
+    // In the name, which a braille line shows with the box; not in the description too, which
+    // would have it said twice.
+    for (const auto& [line, meaning] : { std::pair { kenjutsu, u", compétence à bonus"_s },
+             std::pair { kanji, u", compétence acquise au départ"_s },
              std::pair { tessen, QString() } }) {
-        QCOMPARE(description(scoreName(line)), meaning);
-        QCOMPARE(description(csbName(line)), meaning);
+        const QString caption = qs(kSkillLines[line].caption);
+        QCOMPARE(name(scoreName(line)), caption + u" Score"_s + meaning);
+        QCOMPARE(name(csbName(line)), caption + u" CSB"_s + meaning);
+        QCOMPARE(description(scoreName(line)), QString());
     }
     QTest::mouseClick(control(u"RadioButton5"_s), Qt::LeftButton); // Budoka
     QTest::mouseClick(control(u"Button1"_s), Qt::LeftButton);
-    QCOMPARE(description(scoreName(kenjutsu)), QString());
-    QCOMPARE(description(scoreName(kanji)), QString());
+    QCOMPARE(name(scoreName(kenjutsu)), u"KenJutsu Score"_s);
+    QCOMPARE(name(scoreName(kanji)), u"Kanji Score"_s);
 }
 
 // Each attribute box tells the points left to place, after every change that moves them.

@@ -553,7 +553,7 @@ void WorkingsTest::descriptionsStayShort()
     const auto description = [this](const QString& name) {
         return QAccessible::queryAccessibleInterface(control(name))->text(QAccessible::Description);
     };
-    QCOMPARE(description(u"Score13"_s), u"Compétence à bonus"_s);
+    QCOMPARE(description(u"Score13"_s), QString());
     QCOMPARE(description(u"Score14"_s), QString());
     QCOMPARE(description(u"SpinEdit6"_s), u"Points restants : 0"_s);
 }

@@ -305,11 +305,19 @@ void TFeuille::textChanged(TextRef which, const std::string& text)
         break;
     case TextRef::Kind::Marker: {
         static_cast<QLabel*>(w)->setText(t);
-        // The marker stands beside the line's boxes: what it means comes with them.
+        // The marker stands beside the line's boxes: what it means comes with them, in their
+        // names, which a braille line shows with the box and a screen reader says once.
         const QString meaning = MarkerMeaning(t);
-        for (QWidget* box : { form_.scores[which.index], form_.csbs[which.index] })
-            if (box->accessibleDescription() != meaning)
-                box->setAccessibleDescription(meaning);
+        const QString line = qs(feuille::kSkillLines[which.index].caption);
+        for (const auto& [box, heading] :
+            { std::pair(form_.scores[which.index], feuille::kScoreHeading),
+                std::pair(form_.csbs[which.index], feuille::kCsbHeading) }) {
+            QString name = line + u' ' + qs(heading);
+            if (!meaning.isEmpty())
+                name += u", "_s + meaning.front().toLower() + meaning.sliced(1);
+            if (box->accessibleName() != name)
+                box->setAccessibleName(name);
+        }
         break;
     }
     default: {
