@@ -114,6 +114,12 @@ def check(program):
         # Each announcement on the braille line as it is spoken, then the focused control again.
         braille.expect(r"^Vous ne pouvez pas dépasser 0$", "the refusal, in braille")
         braille.expect(r"Attributs panel FORCE 0 ", "back to FORCE, in braille")
+        # Keys that come fast: each refusal said, and its sentence never doubled.
+        s.xdotool("type", "--delay", "120", "11")
+        say.announced(r"^Vous ne pouvez pas dépasser 0\.?$", "a fast key's refusal, once")
+        doubled = [line for line in say._lines() if line.count("Vous ne pouvez pas dépasser") > 1]
+        if doubled:
+            raise Failure("a refusal said doubled: %r" % doubled[0])
 
         # Back to the draw button; draw until the caste is not Eta, which may be a Ninja.
         keys("shift+Tab", "shift+Tab", "shift+Tab")
