@@ -175,6 +175,11 @@ def check(program):
                        "the computation, in braille")
         say.announced(r"^Vous n'avez pas réparti tous vos points !!! Compétences calculées\.",
                    "the computation, after its changes")
+        # The same pressed through the accessibility bus, as a voice control tool does: on the
+        # braille line all the same.
+        s.press("Calculer les compétences ?")
+        braille.expect(r"^Vous n'avez pas réparti tous vos points !!! Compétences calculées\.$",
+                       "the computation pressed on the bus, in braille")
 
         # A value heard whole; then an unreadable TOTAL stops the computation with an error box.
         keys(*(["Tab"] * 30))

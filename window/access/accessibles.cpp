@@ -600,11 +600,25 @@ void sendOn(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(installed);
 }
 
-// Every event: dropped when it is a quiet box's text edit or the window's own activation, told
-// as its spin box's when it comes from a spin box's line edit, sent on otherwise.
+// A name changed on a control away from the focus: screen readers read a control's name when the
+// focus reaches it, and a computation renames a skill box for each marker it sets or clears, some
+// fifty events in a flood that would drown its announcement.
+bool isNameChangeAwayFromFocus(const QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::NameChanged)
+        return false;
+    const auto* w = qobject_cast<const QWidget*>(event->object());
+    return w && !w->isWindow() && !w->hasFocus();
+}
+
+// Every event: dropped when it is a quiet box's text edit, a name changed away from the focus or
+// the window's own activation, told as its spin box's when it comes from a spin box's line edit,
+// sent on otherwise.
 void sheetUpdateHandler(QAccessibleEvent* event)
 {
     if (gQuiet && event->object() == gQuiet && isTextEdit(event->type()))
+        return;
+    if (isNameChangeAwayFromFocus(event))
         return;
     if (isWindowActivation(event))
         return;
