@@ -3,6 +3,7 @@
 #include "check.h"
 #include "skills.h"
 
+#include <algorithm>
 #include <span>
 
 namespace feuille {
@@ -86,6 +87,20 @@ namespace {
         Field::DamageBonus, Field::BareHandDamage,
     };
     // clang-format on
+    // Every field the field table says the computation writes is written once.
+    constexpr bool writesEveryComputedField()
+    {
+        for (int f = 0; f < kFieldCount; ++f) {
+            const auto field = static_cast<Field>(f);
+            const auto writes = std::count(kDerivedFields.begin(), kDerivedFields.end(), field);
+            if (writes != (ComputationWrites(field) ? 1 : 0))
+                return false;
+        }
+        return true;
+    }
+    static_assert(writesEveryComputedField(),
+        "kDerivedFields (core/compute.cpp) holds each field whose rule in kFields (core/sheet.h) "
+        "is the computation or TOTAL, once, and no other");
 
     // The profession's V.A ladder; with no profession V.A does not apply.
     template <typename N>

@@ -74,9 +74,12 @@ namespace {
             l += text;
             line(l);
         }
-        void value(Field f, const CharacterSheet& sheet)
+        // The fields of a block, in the order of kFields.
+        void block(CopyBlock b, const CharacterSheet& sheet)
         {
-            value(kFields[static_cast<int>(f)].name, sheet.field(f));
+            for (const FieldInfo& f : kFields)
+                if (f.copy == b)
+                    value(f.name, sheet.field(f.field));
         }
 
         // The first row is the header. Every table of the text shares one caption width, so the
@@ -111,8 +114,6 @@ namespace {
         std::string out_;
     };
 
-    Field nextField(Field f) { return static_cast<Field>(static_cast<int>(f) + 1); }
-
 } // namespace
 
 std::string SheetText(const CharacterSheet& sheet)
@@ -123,17 +124,14 @@ std::string SheetText(const CharacterSheet& sheet)
         w.line(stale);
         w.blank();
     }
-    for (Field f : { Field::Caste, Field::Age, Field::Rank, Field::Honour })
-        w.value(f, sheet);
+    w.block(CopyBlock::Birth, sheet);
     w.line(kStatusHeading);
-    for (Field f :
-        { Field::StatusGroup, Field::StatusPersonal, Field::SocialMin, Field::SocialMax })
-        w.value(f, sheet);
+    w.block(CopyBlock::Status, sheet);
     w.blank();
 
     w.value(kProfessionHeading, InfoOf(sheet.profession()).name);
     w.value(kSpins[static_cast<int>(Spin::Karma)].caption, sheet.spinText(Spin::Karma));
-    w.value(Field::PointPool, sheet);
+    w.block(CopyBlock::Pool, sheet);
     w.blank();
 
     std::size_t captionWidth = 0;
@@ -141,6 +139,7 @@ std::string SheetText(const CharacterSheet& sheet)
         captionWidth
             = std::max({ captionWidth, width(line.caption), width(GroupHeader(line.group)) });
 
+    // The attributes' table (CopyBlock::AttributeTable): each attribute with its Jdp, and TOTAL.
     std::vector<Row> attributes { { kAttributesHeading, kPermanentHeading, kJdpHeading, "" } };
     for (int a = 0; a < kAttributeCount; ++a) {
         const auto attribute = static_cast<Attribute>(a);
@@ -153,14 +152,11 @@ std::string SheetText(const CharacterSheet& sheet)
     w.table(attributes, captionWidth);
     w.blank();
 
-    for (Field f = Field::Nma; f <= Field::Pas; f = nextField(f))
-        w.value(f, sheet);
+    w.block(CopyBlock::Values, sheet);
     w.blank();
-    for (Field f = Field::Bagarre; f <= Field::Magie; f = nextField(f))
-        w.value(f, sheet);
+    w.block(CopyBlock::Secondary, sheet);
     w.blank();
-    w.value(Field::BareHandDamage, sheet);
-    w.value(Field::DamageBonus, sheet);
+    w.block(CopyBlock::Damage, sheet);
 
     for (int g = 0; g < kSkillGroupCount; ++g) {
         const auto group = static_cast<SkillGroup>(g);
