@@ -5,7 +5,7 @@
 #include "caste.h"
 #include "sheet.h"
 #include "table.h"
-#include "worked.h"
+#include "worked_number.h"
 
 #include <array>
 #include <cstdint>
@@ -65,9 +65,9 @@ inline constexpr auto kProfessions = std::to_array<ProfessionInfo>({
 });
 // clang-format on
 static_assert(RowsFollowTheEnum(kProfessions, &ProfessionInfo::profession),
-    "one row per profession, in the order of Profession");
-static_assert(
-    kProfessions.size() <= ProfessionSet::kCapacity, "a set of professions holds every profession");
+    "kProfessions (core/profession.h): one row per profession, in the order of Profession");
+static_assert(kProfessions.size() <= ProfessionSet::kCapacity,
+    "ProfessionSet (core/catalogue.h) holds a bit per profession: widen its bits");
 
 // The professions to choose from, None left out.
 inline constexpr int kProfessionCount = static_cast<int>(kProfessions.size()) - 1;

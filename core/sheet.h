@@ -55,14 +55,15 @@ inline constexpr std::array<SpinInfo, kSpinCount> kSpins { {
     { Spin::Volonte, "VOLONTE", 0, 40 },
     { Spin::Karma, "Points de Karma", 0, 50 },
 } };
-static_assert(RowsFollowTheEnum(kSpins, &SpinInfo::spin), "one row per spin, in the order of Spin");
+static_assert(RowsFollowTheEnum(kSpins, &SpinInfo::spin),
+    "kSpins (core/sheet.h): one row per spin, in the order of Spin");
 
 constexpr Spin SpinOf(Attribute a) { return static_cast<Spin>(a); }
 static_assert(SpinOf(Attribute::Force) == Spin::Force && SpinOf(Attribute::Agilite) == Spin::Agilite
         && SpinOf(Attribute::Vitesse) == Spin::Vitesse && SpinOf(Attribute::Sante) == Spin::Sante
         && SpinOf(Attribute::Intelligence) == Spin::Intelligence
         && SpinOf(Attribute::Volonte) == Spin::Volonte,
-    "each attribute's spin has the attribute's own value");
+    "Spin (core/sheet.h) starts with the attributes, in the order of Attribute");
 
 // The fields block by block, as the sheet groups them.
 // clang-format off
@@ -173,7 +174,7 @@ static_assert(JdpOf(Attribute::Force) == Field::JdpForce
         && JdpOf(Attribute::Sante) == Field::JdpSante
         && JdpOf(Attribute::Intelligence) == Field::JdpIntelligence
         && JdpOf(Attribute::Volonte) == Field::JdpVolonte,
-    "the Jdp fields follow the attributes");
+    "Field (core/sheet.h) holds the Jdp fields together, in the order of Attribute");
 
 // The headings of the sheet's blocks and columns, painted over them and written in the text
 // copy; the profession's heads no block on screen, but names the profession buttons' panel.

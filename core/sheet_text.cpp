@@ -1,7 +1,7 @@
 #include "sheet_text.h"
 
 #include "profession.h"
-#include "working.h"
+#include "sheet_workings.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +30,8 @@ namespace {
     {
         // Three bytes each, in the order of the controls they stand for.
         constexpr std::string_view kPictures = "␀␁␂␃␄␅␆␇␈␉␊␋␌␍␎␏␐␑␒␓␔␕␖␗␘␙␚␛␜␝␞␟";
-        static_assert(kPictures.size() == 96, "a picture for each of the 32 controls");
+        static_assert(kPictures.size() == 96,
+            "kPictures (core/sheet_text.cpp): the 32 pictures from ␀ to ␟, three bytes each");
         std::string out;
         out.reserve(s.size());
         for (std::size_t i = 0; i < s.size(); ++i) {

@@ -11,7 +11,7 @@
 #include "sheet_setup.h"
 #include "sheet_text.h"
 #include "text.h"
-#include "working.h"
+#include "sheet_workings.h"
 #include "working_checker.h"
 
 #include <gtest/gtest.h>

@@ -34,8 +34,8 @@ constexpr std::array<PanelInfo, kBlockCount> kBlocks { {
     { Panel::Damage, "Dommages" },
     { Panel::Legend, "Légende" },
 } };
-static_assert(
-    RowsFollowTheEnum(kBlocks, &PanelInfo::panel), "one row per block, in the order of Panel");
+static_assert(RowsFollowTheEnum(kBlocks, &PanelInfo::panel),
+    "kBlocks (window/form/layout.cpp): one row per block, in the order of Panel");
 
 constexpr int kAttributeRowY = 128; // first attribute row, 24 pixels apart
 constexpr int kDerivedRowY = 112; // first row of NMA .. PAS and of Bagarre .. Magie
@@ -128,7 +128,8 @@ constexpr std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces = std::to_ar
     named(Field::DamageBonus, "Edit3", Panel::Damage, 464, 280, Look::FieldCaption, { 616, 280, 25, 17 }),
 });
 // clang-format on
-static_assert(RowsCoverTheEnum(kFieldPlaces, &FieldPlace::field), "one place per field");
+static_assert(RowsCoverTheEnum(kFieldPlaces, &FieldPlace::field),
+    "kFieldPlaces (window/form/layout.cpp): one place per field");
 
 constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
     attributeSpin(Spin::Force, "SpinEdit6", 0),
@@ -140,8 +141,8 @@ constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
     { Spin::Karma, "SpinEdit7", Panel::Points, { nameOf(Spin::Karma), 8, 56 },
         { 120, 54, 41, 26 } },
 } };
-static_assert(
-    RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin), "one row per spin, in the order of Spin");
+static_assert(RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin),
+    "kSpinPlaces (window/form/layout.cpp): one row per spin, in the order of Spin");
 
 namespace {
 
@@ -224,7 +225,7 @@ constexpr int spinBoxTop(Spin s) { return kSpinPlaces[static_cast<std::size_t>(s
 
 static_assert(kProfessionButtons.size() == feuille::kProfessionCount
         && RowsCoverTheEnum(kProfessionButtons, &ProfessionButton::profession, Profession::Bushi),
-    "one button per profession (kProfessionButtons)");
+    "kProfessionButtons (window/form/layout.cpp): one button per profession");
 static_assert(kProfessionColumnX.back() <= captionX(Field::Caste),
     "the profession buttons' grid runs into the caste caption: no room for another column "
     "(kProfessionButtons, kProfessionRows)");
@@ -469,7 +470,9 @@ constexpr bool columnsInOrder()
     }
     return group == feuille::kSkillGroupCount - 1;
 }
-static_assert(columnsInOrder(), "every skill group has its columns, in order");
+static_assert(columnsInOrder(),
+    "kSkillColumns (window/form/layout.cpp): each group's columns, in the order of SkillGroup, "
+    "numbered from 1, the first with the header");
 
 // What names each skill line's controls: the sheet's own, or none (empty, 0).
 struct LineNames {
@@ -550,7 +553,9 @@ constexpr bool fixedNamesUnique()
                 return false;
     return true;
 }
-static_assert(fixedNamesUnique(), "every fixed control name names one control");
+static_assert(fixedNamesUnique(),
+    "kFieldPlaces, kSpinPlaces, kProfessionPlaces and kNinjaBoxNames (window/form/layout.cpp): "
+    "give each control a name of its own");
 
 // Where each group's columns begin in kSkillColumns, and (one past the last group) their end.
 constexpr std::array<std::size_t, feuille::kSkillGroupCount + 1> firstColumns()
@@ -575,7 +580,8 @@ constexpr bool everyLineHasItsColumn()
     return true;
 }
 static_assert(everyLineHasItsColumn(),
-    "a skill line of the catalogue has no column of its group in kSkillColumns");
+    "kSkillColumns (window/form/layout.cpp): add the column of its group a skill line of the "
+    "catalogue stands in");
 
 } // namespace
 

@@ -219,7 +219,8 @@ constexpr std::array<PaletteRow, 21> kLightPalette { {
     { QPalette::PlaceholderText, 0x80000000, 0x80000000 },
 } };
 static_assert(feuille::RowsFollowTheEnum(kLightPalette, &PaletteRow::role),
-    "one row per colour role, in their order");
+    "kLightPalette (window/looks/looks.cpp): one row per colour role, in the order of "
+    "QPalette::ColorRole");
 
 } // namespace
 
@@ -268,8 +269,8 @@ constexpr std::array<LookInfo, kLookCount> kLooks { {
     { Look::SkillValue, kBlack, Face::System, false, kWhite },
     { Look::Message, kYellow, Face::SystemSmall, true, kBlue },
 } };
-static_assert(
-    feuille::RowsFollowTheEnum(kLooks, &LookInfo::look), "one row per look, in the order of Look");
+static_assert(feuille::RowsFollowTheEnum(kLooks, &LookInfo::look),
+    "kLooks (window/looks/looks.cpp): one row per look, in the order of Look");
 
 } // namespace
 

@@ -1,10 +1,10 @@
-#include "working.h"
+#include "sheet_workings.h"
 
 #include "attributes.h"
 #include "caste.h"
 #include "compute.h"
 #include "profession.h"
-#include "rule_io.h"
+#include "reader.h"
 #include "skills.h"
 #include "text.h"
 
