@@ -2,6 +2,7 @@
 
 #include "compute.h"
 #include "sheet_setup.h"
+#include "test_names.h"
 #include "text_difference.h"
 #include "worked_bushi.h"
 #include "working_checker.h"
@@ -154,6 +155,37 @@ namespace {
         EXPECT_NE(line("Atemi Waza").find(" 1␊2 "), std::string::npos) << line("Atemi Waza");
         EXPECT_EQ(characters(line("Atemi Waza")), characters(line("Bajutsu")));
     }
+
+    struct TypedCase {
+        const char* name;
+        std::string_view typed, copied;
+    };
+    void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+    class TypedIntoAField : public ::testing::TestWithParam<TypedCase> { };
+
+    // The two-byte characters around the C1 controls, typed into a field: the controls U+0080 to
+    // U+009F are written as U+FFFD, each in place of its two bytes; the letters whose second byte
+    // lies in the same range (the accented capitals, under another first byte), the guillemets
+    // and the no-break space just past the range stay as typed.
+    TEST_P(TypedIntoAField, IsCopiedWithOnlyItsControlsAsSigns)
+    {
+        CharacterSheet sheet(SpinChange);
+        sheet.setField(Field::Caste, GetParam().typed);
+        const std::vector<std::string> lines = linesOf(SheetText(sheet));
+        EXPECT_EQ(lines.at(0), "Caste de naissance : " + std::string(GetParam().copied));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(SheetText, TypedIntoAField,
+        ::testing::Values(TypedCase { "AccentedCapitals", "ÀÇÈÉÔÙ", "ÀÇÈÉÔÙ" },
+            TypedCase { "Guillemets", "« Eta (Ninja?) »", "« Eta (Ninja?) »" },
+            TypedCase { "FirstControl", "a\u0080b", "a�b" },
+            TypedCase { "LastControl", "a\u009fb", "a�b" },
+            TypedCase { "NoBreakSpace", "a\u00a0b", "a\u00a0b" },
+            TypedCase { "ControlBetweenCapitals", "É\u0085À", "É�À" },
+            TypedCase { "ControlsInARow", "\u0080\u009fÇ", "��Ç" },
+            TypedCase { "CapitalBeforeAControl", "Ç\u0080", "Ç�" }),
+        testing::RowName);
 
     struct TextCase {
         const char* name;
