@@ -149,10 +149,9 @@ FontsPreload::FontsPreload()
     // never a wrong font.
     try {
         thread_ = std::thread([] {
-            // A thread just made starts on the core of the thread that made it, and on two cores
-            // the kernel mostly left it there: the two took turns for the whole load, which
-            // then slowed the toolkit's start as much as it saved. Woken from a sleep, however
-            // short, a thread is put on an idle core if there is one.
+            // A thread just made starts on the core of the thread that made it, where it would
+            // take turns with the toolkit's start; woken from a sleep, however short, it is put
+            // on an idle core if there is one, and loads beside it.
             std::this_thread::sleep_for(std::chrono::nanoseconds(1));
             FcInit();
         });
