@@ -1,8 +1,9 @@
 #include "attributes.h"
 
 #include "profession.h"
-#include "rule_io.h"
+#include "reader.h"
 #include "text.h"
+#include "writers.h"
 
 namespace feuille {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "sheet.h"
-#include "worked.h"
+#include "worked_number.h"
 
 #include <string_view>
 

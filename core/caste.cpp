@@ -1,8 +1,10 @@
 #include "caste.h"
 
 #include "check.h"
-#include "rule_io.h"
+#include "ladders.h"
+#include "reasons.h"
 #include "text.h"
+#include "writers.h"
 
 #include <chrono>
 #include <ctime>
@@ -74,7 +76,9 @@ namespace {
         }
         return next == 101;
     }
-    static_assert(coversEveryRollOnce(), "every roll from 1 to 100 selects one filled row");
+    static_assert(coversEveryRollOnce(),
+        "kDraws (core/caste.cpp): the rows' last rolls rise to 100, each row with a caste and a "
+        "rank of kRanks");
 
     // Every caste but None can be drawn, has a text, and social bounds in order where it has any.
     constexpr bool everyCasteDrawn()
@@ -90,7 +94,10 @@ namespace {
         }
         return true;
     }
-    static_assert(everyCasteDrawn(), "the draw gives every caste, and only castes with a text");
+    static_assert(everyCasteDrawn(),
+        "kDraws and kCastes (core/caste.h): every caste but None has a row of the draw and a text, "
+        "and "
+        "its social bounds, if any, in order");
 
     // The row of a roll: each row takes the rolls from the previous row's last + 1 to its own
     // last; the first also takes any roll below, the last any roll above.

@@ -4,7 +4,7 @@
 
 #include "sheet.h"
 #include "table.h"
-#include "worked.h"
+#include "worked_number.h"
 
 #include <array>
 #include <cstdint>
@@ -110,8 +110,8 @@ inline constexpr auto kCastes = std::to_array<CasteInfo>({
     { Caste::Eta, "Eta (Ninja?)", SocialBounds { 3, 8 }, KatakanaWork::Rank, true },
 });
 // clang-format on
-static_assert(
-    RowsFollowTheEnum(kCastes, &CasteInfo::caste), "one row per caste, in the order of Caste");
+static_assert(RowsFollowTheEnum(kCastes, &CasteInfo::caste),
+    "kCastes (core/caste.h): one row per caste, in the order of Caste");
 
 constexpr const CasteInfo& CasteOf(Caste c) { return kCastes[static_cast<std::size_t>(c)]; }
 

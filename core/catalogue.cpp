@@ -31,7 +31,8 @@ namespace {
                     return false;
         return true;
     }
-    static_assert(groupsAreContiguous(), "a group's lines stand together in the catalogue");
+    static_assert(groupsAreContiguous(),
+        "kSkillLines (core/catalogue.h): put a line among the other lines of its group");
 
     // Display order: the groups in the order of SkillGroup, none empty, and within a group the
     // columns from left to right.
@@ -47,7 +48,9 @@ namespace {
                 return false;
         return kSkillLines[0].column == 1;
     }
-    static_assert(inDisplayOrder(), "the catalogue lists its lines in display order");
+    static_assert(inDisplayOrder(),
+        "kSkillLines (core/catalogue.h): the groups in the order of SkillGroup, none empty, and "
+        "each group's lines column by column from 1");
 
     // The Ninja lines, and they alone, follow the Ninja rule and have no marker; every other
     // line has a "+" or "*" marker.
@@ -64,7 +67,9 @@ namespace {
         }
         return true;
     }
-    static_assert(ninjaLinesApart());
+    static_assert(ninjaLinesApart(),
+        "kSkillLines (core/catalogue.h): the Ninja groups' lines take R::Ninja and marker 0, every "
+        "other line a '+' or '*' marker and another rule");
 
     // KenJutsu, Katakana and Hiragana have rules of their own, each on its one line.
     constexpr bool ownRulesOnTheirLines()
@@ -80,7 +85,9 @@ namespace {
                     return false;
         return true;
     }
-    static_assert(ownRulesOnTheirLines());
+    static_assert(ownRulesOnTheirLines(),
+        "kSkillLines (core/catalogue.h): R::KenJutsu, R::Katakana and R::Hiragana go on the lines "
+        "of those captions, and there only");
 
     constexpr bool captionsUnique()
     {
@@ -90,7 +97,8 @@ namespace {
                     return false;
         return true;
     }
-    static_assert(captionsUnique(), "a caption names one line");
+    static_assert(
+        captionsUnique(), "kSkillLines (core/catalogue.h): give each line a caption of its own");
 
     struct GroupInfo {
         SkillGroup group;
@@ -106,7 +114,8 @@ namespace {
         { SkillGroup::MagicSchool, "Ecoles de magie" },
         { SkillGroup::Yoga, "Yogas" },
     } };
-    static_assert(RowsFollowTheEnum(kGroups, &GroupInfo::group), "one row per group, in order");
+    static_assert(RowsFollowTheEnum(kGroups, &GroupInfo::group),
+        "kGroups (core/catalogue.cpp): one row per group, in the order of SkillGroup");
 } // namespace
 
 LineRange GroupLines(SkillGroup g) { return kGroupRanges[static_cast<int>(g)]; }

@@ -1,79 +1,16 @@
 #include "compute.h"
 
 #include "check.h"
+#include "ladders.h"
+#include "reader.h"
 #include "skills.h"
+#include "writers.h"
 
-#include <span>
+#include <algorithm>
 
 namespace feuille {
 
 namespace {
-
-    // Bands must rise and touch, so that a value falls into at most one and the gaps are only at
-    // the ends.
-    constexpr bool wellFormed(std::span<const Band> ladder)
-    {
-        for (std::size_t i = 0; i < ladder.size(); ++i) {
-            if (ladder[i].from > ladder[i].to)
-                return false;
-            if (i > 0 && ladder[i].from != ladder[i - 1].to + 1)
-                return false;
-        }
-        return true;
-    }
-
-    // Movement actions, from VITESSE.
-    constexpr std::array<Band, 3> kNma { {
-        { kBelowAll, 15, "1" },
-        { 16, 25, "2" },
-        { 26, kAboveAll, "3" },
-    } };
-    static_assert(wellFormed(kNma));
-
-    // From AGILITE + VOLONTE + VITESSE; a single band from 3 to 89.
-    constexpr std::array<Band, 2> kZanshin { {
-        { 3, 89, "1" },
-        { 90, kAboveAll, "2" },
-    } };
-    static_assert(wellFormed(kZanshin));
-
-    // V.A, from (INTELLIGENCE + VOLONTE) div 2: "1" from 1, then "2" and "3" from the profession's
-    // two thresholds.
-    constexpr std::array<Band, 3> vaLadder(VaThresholds t)
-    {
-        return { { { 1, t.two - 1, "1" }, { t.two, t.three - 1, "2" },
-            { t.three, kAboveAll, "3" } } };
-    }
-    constexpr bool vaLaddersWellFormed()
-    {
-        for (const ProfessionInfo& p : kProfessions)
-            if (p.va && !wellFormed(vaLadder(*p.va)))
-                return false;
-        return true;
-    }
-    static_assert(vaLaddersWellFormed());
-
-    // Bonus aux dommages, from FORCE.
-    constexpr std::array<Band, 9> kDamageBonus { {
-        { 1, 1, "-3" },
-        { 2, 4, "-2" },
-        { 5, 7, "-1" },
-        { 8, 15, "+0" },
-        { 16, 20, "+1" },
-        { 21, 25, "+2" },
-        { 26, 30, "+3" },
-        { 31, 35, "+4" },
-        { 36, 40, "+5" },
-    } };
-    static_assert(wellFormed(kDamageBonus));
-
-    // Dommages à mains nues, from FORCE.
-    constexpr std::array<Band, 3> kBareHandDamage { {
-        { 2, 10, "D3" },
-        { 11, 30, "D6" },
-        { 31, 40, "D10" },
-    } };
-    static_assert(wellFormed(kBareHandDamage));
 
     // The values written before the skill lines, in the order they are written.
     // clang-format off
@@ -86,6 +23,21 @@ namespace {
         Field::DamageBonus, Field::BareHandDamage,
     };
     // clang-format on
+
+    // Every field the field table says the computation writes is written once.
+    constexpr bool writesEveryComputedField()
+    {
+        for (int f = 0; f < kFieldCount; ++f) {
+            const auto field = static_cast<Field>(f);
+            const auto writes = std::count(kDerivedFields.begin(), kDerivedFields.end(), field);
+            if (writes != (ComputationWrites(field) ? 1 : 0))
+                return false;
+        }
+        return true;
+    }
+    static_assert(writesEveryComputedField(),
+        "kDerivedFields (core/compute.cpp) holds each field whose rule in kFields (core/sheet.h) "
+        "is the computation or TOTAL, once, and no other");
 
     // The profession's V.A ladder; with no profession V.A does not apply.
     template <typename N>
@@ -132,7 +84,7 @@ namespace {
             const auto thresholds = vaThresholds(r);
             if (const std::optional<VaThresholds>& t = thresholds)
                 out.field(f,
-                    Lookup(vaLadder(*t), Div(a(A::Intelligence) + a(A::Volonte), 2), thresholds));
+                    Lookup(VaLadder(*t), Div(a(A::Intelligence) + a(A::Volonte), 2), thresholds));
             else
                 out.field(f, Chosen(thresholds, kNotApplicable));
             return;
@@ -156,14 +108,14 @@ namespace {
         case Field::Escalade:
         case Field::Saut:
             out.field(f,
-                Div(a(A::Agilite), 2) + Bonus(HasEdge(r, &ProfessionInfo::ninjaEdge), r.start()));
+                Div(a(A::Agilite), 2) + Because(HasEdge(r, &ProfessionInfo::ninjaEdge), r.start()));
             return;
         case Field::Natation:
             out.field(f,
                 Div(ThirdPlusStart(a(A::Sante)) + ThirdPlusStart(a(A::Agilite))
                         + ThirdPlusStart(a(A::Force)),
                     3)
-                    + Bonus(HasEdge(r, &ProfessionInfo::ninjaEdge), r.start()));
+                    + Because(HasEdge(r, &ProfessionInfo::ninjaEdge), r.start()));
             return;
         case Field::EquipNinja: {
             const auto ninja = HasEdge(r, &ProfessionInfo::ninjaEdge);
@@ -178,7 +130,7 @@ namespace {
         case Field::Magie:
             out.field(f,
                 Div(a(A::Intelligence) + a(A::Volonte), 5)
-                    + Bonus(HasEdge(r, &ProfessionInfo::magicianEdge), r.start()));
+                    + Because(HasEdge(r, &ProfessionInfo::magicianEdge), r.start()));
             return;
         case Field::DamageBonus:
             out.field(f, Lookup(kDamageBonus, a(A::Force)));

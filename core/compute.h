@@ -1,8 +1,8 @@
 // The sheet computation: saving values, derived values, damage and every skill line.
 #pragma once
 
-#include "rule_io.h"
 #include "sheet.h"
+#include "worked_number.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "profession.h"
 
 #include "check.h"
-#include "rule_io.h"
 #include "text.h"
+#include "writers.h"
 
 namespace feuille {
 
@@ -21,7 +21,7 @@ namespace {
     {
         return Term<N>(kSpins[static_cast<std::size_t>(Spin::Karma)].caption, karma,
                    Inputs(Input::Karma))
-            + TermNamed<N>([p] { return "base " + std::string(InfoOf(p).name); }, ProfessionBase(p),
+            + Term<N>([p] { return "base " + std::string(InfoOf(p).name); }, ProfessionBase(p),
                 Inputs(Input::Profession));
     }
 

@@ -5,7 +5,7 @@
 #include "caste.h"
 #include "sheet.h"
 #include "table.h"
-#include "worked.h"
+#include "worked_number.h"
 
 #include <array>
 #include <cstdint>
@@ -44,8 +44,10 @@ struct ProfessionInfo {
     HiraganaRank hiraganaRank = HiraganaRank::Never;
 };
 
+// Yakuza's button runs the Budoka rule, so Yakuza has the Budoka base: one number, in both rows.
+inline constexpr std::int64_t kBudokaBase = 100;
+
 // In the order of Profession. None is no profession chosen: no base, no V.A, no special case.
-// Yakuza's button runs the Budoka rule, so it has the Budoka base.
 // clang-format off
 inline constexpr auto kProfessions = std::to_array<ProfessionInfo>({
     { .profession = Profession::None, .name = "aucune" },
@@ -54,18 +56,18 @@ inline constexpr auto kProfessions = std::to_array<ProfessionInfo>({
         .hiraganaRank = HiraganaRank::Always },
     { .profession = Profession::Shugenja, .name = "Shugenja", .base = 80, .va = VaThresholds { 20, 30 },
         .magicianEdge = true, .doubledLanguages = true, .hiraganaRank = HiraganaRank::LetteredCaste },
-    { .profession = Profession::Budoka, .name = "Budoka", .base = 100, .va = VaThresholds { 10, 20 } },
+    { .profession = Profession::Budoka, .name = "Budoka", .base = kBudokaBase, .va = VaThresholds { 10, 20 } },
     { .profession = Profession::Ninja, .name = "Ninja", .base = 95, .casteNeeded = Caste::Eta,
         .va = VaThresholds { 10, 20 }, .ninjaEdge = true },
     { .profession = Profession::Gakusho, .name = "Gakusho", .base = 80, .va = VaThresholds { 20, 30 },
         .magicianEdge = true, .hiraganaRank = HiraganaRank::LetteredCaste },
-    { .profession = Profession::Yakuza, .name = "Yakuza", .base = 100, .va = VaThresholds { 15, 25 } },
+    { .profession = Profession::Yakuza, .name = "Yakuza", .base = kBudokaBase, .va = VaThresholds { 15, 25 } },
 });
 // clang-format on
 static_assert(RowsFollowTheEnum(kProfessions, &ProfessionInfo::profession),
-    "one row per profession, in the order of Profession");
-static_assert(
-    kProfessions.size() <= ProfessionSet::kCapacity, "a set of professions holds every profession");
+    "kProfessions (core/profession.h): one row per profession, in the order of Profession");
+static_assert(kProfessions.size() <= ProfessionSet::kCapacity,
+    "ProfessionSet (core/catalogue.h) holds a bit per profession: widen its bits");
 
 // The professions to choose from, None left out.
 inline constexpr int kProfessionCount = static_cast<int>(kProfessions.size()) - 1;

@@ -55,19 +55,20 @@ inline constexpr std::array<SpinInfo, kSpinCount> kSpins { {
     { Spin::Volonte, "VOLONTE", 0, 40 },
     { Spin::Karma, "Points de Karma", 0, 50 },
 } };
-static_assert(RowsFollowTheEnum(kSpins, &SpinInfo::spin), "one row per spin, in the order of Spin");
+static_assert(RowsFollowTheEnum(kSpins, &SpinInfo::spin),
+    "kSpins (core/sheet.h): one row per spin, in the order of Spin");
 
 constexpr Spin SpinOf(Attribute a) { return static_cast<Spin>(a); }
 static_assert(SpinOf(Attribute::Force) == Spin::Force && SpinOf(Attribute::Agilite) == Spin::Agilite
         && SpinOf(Attribute::Vitesse) == Spin::Vitesse && SpinOf(Attribute::Sante) == Spin::Sante
         && SpinOf(Attribute::Intelligence) == Spin::Intelligence
         && SpinOf(Attribute::Volonte) == Spin::Volonte,
-    "each attribute's spin has the attribute's own value");
+    "Spin (core/sheet.h) starts with the attributes, in the order of Attribute");
 
 // The fields block by block, as the sheet groups them.
 // clang-format off
 enum class Field : std::uint8_t {
-    PointPool, Total, Caste, Rank, Age, Honour, StatusGroup, StatusPersonal, SocialMin, SocialMax,
+    PointPool, Total, Caste, Age, Rank, Honour, StatusGroup, StatusPersonal, SocialMin, SocialMax,
     Message,
     JdpForce, JdpAgilite, JdpVitesse, JdpSante, JdpIntelligence, JdpVolonte,
     Nma, Zanshin, Mb, Va, Pab, Pap, Pas,
@@ -80,49 +81,88 @@ inline constexpr int kFieldCount = static_cast<int>(Field::DamageBonus) + 1;
 inline constexpr std::string_view kStartMessage
     = "Répartissez vos points dans les attributs (Force, Agilité, ...)";
 
-// What each field is called (its caption, or "Jdp FORCE", "Message" for those without one) and
-// its start text.
+// The rule that writes a field, and so the one that explains it (sheet_workings.h).
+enum class FieldRule : std::uint8_t {
+    Pool, // the point pool: the profession chosen and the karma points (profession.h)
+    Total, // TOTAL: the attributes' sum at every change of one (attributes.h), and every
+           // computation
+    Draw, // the caste draw (caste.h)
+    Message, // the message line, which any rule may write and no working explains
+    Computation, // the values every computation writes before the skill lines (compute.h)
+};
+
+// Where the text copy writes a field (sheet_text.h): in one of its blocks of "Caption : value"
+// lines, in the order of kFields; in the attributes' table (the Jdp and TOTAL); or nowhere.
+enum class CopyBlock : std::uint8_t {
+    Birth,
+    Status,
+    Pool,
+    AttributeTable,
+    Values,
+    Secondary,
+    Damage,
+    None,
+};
+
+// What each field is called (its caption, or "Jdp FORCE", "Message" for those without one), its
+// start text, the rule that writes it and where the text copy writes it.
 struct FieldInfo {
     Field field;
     std::string_view name;
     std::string_view startText;
+    FieldRule rule;
+    CopyBlock copy;
 };
-inline constexpr std::array<FieldInfo, kFieldCount> kFields { {
-    { Field::PointPool, "Nombre de points à répartir", "0" },
-    { Field::Total, "TOTAL", "0" },
-    { Field::Caste, "Caste de naissance", "?" },
-    { Field::Rank, "Rang", "???" },
-    { Field::Age, "Age", "?" },
-    { Field::Honour, "HONNEUR", "0" },
-    { Field::StatusGroup, "De groupe", "0" },
-    { Field::StatusPersonal, "Personnel", "0" },
-    { Field::SocialMin, "Social Mini.", "0" },
-    { Field::SocialMax, "Social Maxi.", "0" },
-    { Field::Message, "Message", kStartMessage },
-    { Field::JdpForce, "Jdp FORCE", "0" },
-    { Field::JdpAgilite, "Jdp AGILITE", "0" },
-    { Field::JdpVitesse, "Jdp VITESSE", "0" },
-    { Field::JdpSante, "Jdp SANTE", "0" },
-    { Field::JdpIntelligence, "Jdp INTELLIGENCE", "0" },
-    { Field::JdpVolonte, "Jdp VOLONTE", "0" },
-    { Field::Nma, "NMA", "0" },
-    { Field::Zanshin, "ZANSHIN", "0" },
-    { Field::Mb, "MB", "0" },
-    { Field::Va, "V.A", "0" },
-    { Field::Pab, "PAB", "0" },
-    { Field::Pap, "PAP", "0" },
-    { Field::Pas, "PAS", "0" },
-    { Field::Bagarre, "Bagarre", "0" },
-    { Field::Escalade, "Escalade", "0" },
-    { Field::Saut, "Saut", "0" },
-    { Field::Natation, "Natation", "0" },
-    { Field::EquipNinja, "Equip. Ninja", "0" },
-    { Field::Magie, "Magie", "0" },
-    { Field::BareHandDamage, "Dommages à mains nues", "0" },
-    { Field::DamageBonus, "Bonus aux dommages", "0" },
-} };
-static_assert(
-    RowsFollowTheEnum(kFields, &FieldInfo::field), "one row per field, in the order of Field");
+namespace field_terms {
+    using R = FieldRule;
+    using C = CopyBlock;
+    // clang-format off
+    inline constexpr std::array<FieldInfo, kFieldCount> kFields { {
+        { Field::PointPool, "Nombre de points à répartir", "0", R::Pool, C::Pool },
+        { Field::Total, "TOTAL", "0", R::Total, C::AttributeTable },
+        { Field::Caste, "Caste de naissance", "?", R::Draw, C::Birth },
+        { Field::Age, "Age", "?", R::Draw, C::Birth },
+        { Field::Rank, "Rang", "???", R::Draw, C::Birth },
+        { Field::Honour, "HONNEUR", "0", R::Draw, C::Birth },
+        { Field::StatusGroup, "De groupe", "0", R::Draw, C::Status },
+        { Field::StatusPersonal, "Personnel", "0", R::Draw, C::Status },
+        { Field::SocialMin, "Social Mini.", "0", R::Draw, C::Status },
+        { Field::SocialMax, "Social Maxi.", "0", R::Draw, C::Status },
+        { Field::Message, "Message", kStartMessage, R::Message, C::None },
+        { Field::JdpForce, "Jdp FORCE", "0", R::Computation, C::AttributeTable },
+        { Field::JdpAgilite, "Jdp AGILITE", "0", R::Computation, C::AttributeTable },
+        { Field::JdpVitesse, "Jdp VITESSE", "0", R::Computation, C::AttributeTable },
+        { Field::JdpSante, "Jdp SANTE", "0", R::Computation, C::AttributeTable },
+        { Field::JdpIntelligence, "Jdp INTELLIGENCE", "0", R::Computation, C::AttributeTable },
+        { Field::JdpVolonte, "Jdp VOLONTE", "0", R::Computation, C::AttributeTable },
+        { Field::Nma, "NMA", "0", R::Computation, C::Values },
+        { Field::Zanshin, "ZANSHIN", "0", R::Computation, C::Values },
+        { Field::Mb, "MB", "0", R::Computation, C::Values },
+        { Field::Va, "V.A", "0", R::Computation, C::Values },
+        { Field::Pab, "PAB", "0", R::Computation, C::Values },
+        { Field::Pap, "PAP", "0", R::Computation, C::Values },
+        { Field::Pas, "PAS", "0", R::Computation, C::Values },
+        { Field::Bagarre, "Bagarre", "0", R::Computation, C::Secondary },
+        { Field::Escalade, "Escalade", "0", R::Computation, C::Secondary },
+        { Field::Saut, "Saut", "0", R::Computation, C::Secondary },
+        { Field::Natation, "Natation", "0", R::Computation, C::Secondary },
+        { Field::EquipNinja, "Equip. Ninja", "0", R::Computation, C::Secondary },
+        { Field::Magie, "Magie", "0", R::Computation, C::Secondary },
+        { Field::BareHandDamage, "Dommages à mains nues", "0", R::Computation, C::Damage },
+        { Field::DamageBonus, "Bonus aux dommages", "0", R::Computation, C::Damage },
+    } };
+    // clang-format on
+} // namespace field_terms
+using field_terms::kFields;
+static_assert(RowsFollowTheEnum(kFields, &FieldInfo::field),
+    "kFields (core/sheet.h): one row per field, in the order of Field");
+
+// Whether every computation that runs to its end writes the field.
+constexpr bool ComputationWrites(Field f)
+{
+    const FieldRule rule = kFields[static_cast<std::size_t>(f)].rule;
+    return rule == FieldRule::Total || rule == FieldRule::Computation;
+}
 
 constexpr Field JdpOf(Attribute a)
 {
@@ -134,7 +174,7 @@ static_assert(JdpOf(Attribute::Force) == Field::JdpForce
         && JdpOf(Attribute::Sante) == Field::JdpSante
         && JdpOf(Attribute::Intelligence) == Field::JdpIntelligence
         && JdpOf(Attribute::Volonte) == Field::JdpVolonte,
-    "the Jdp fields follow the attributes");
+    "Field (core/sheet.h) holds the Jdp fields together, in the order of Attribute");
 
 // The headings of the sheet's blocks and columns, painted over them and written in the text
 // copy; the profession's heads no block on screen, but names the profession buttons' panel.

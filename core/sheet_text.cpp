@@ -1,7 +1,7 @@
 #include "sheet_text.h"
 
 #include "profession.h"
-#include "working.h"
+#include "sheet_workings.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +30,8 @@ namespace {
     {
         // Three bytes each, in the order of the controls they stand for.
         constexpr std::string_view kPictures = "␀␁␂␃␄␅␆␇␈␉␊␋␌␍␎␏␐␑␒␓␔␕␖␗␘␙␚␛␜␝␞␟";
-        static_assert(kPictures.size() == 96, "a picture for each of the 32 controls");
+        static_assert(kPictures.size() == 96,
+            "kPictures (core/sheet_text.cpp): the 32 pictures from ␀ to ␟, three bytes each");
         std::string out;
         out.reserve(s.size());
         for (std::size_t i = 0; i < s.size(); ++i) {
@@ -74,9 +75,12 @@ namespace {
             l += text;
             line(l);
         }
-        void value(Field f, const CharacterSheet& sheet)
+        // The fields of a block, in the order of kFields.
+        void block(CopyBlock b, const CharacterSheet& sheet)
         {
-            value(kFields[static_cast<int>(f)].name, sheet.field(f));
+            for (const FieldInfo& f : kFields)
+                if (f.copy == b)
+                    value(f.name, sheet.field(f.field));
         }
 
         // The first row is the header. Every table of the text shares one caption width, so the
@@ -111,8 +115,6 @@ namespace {
         std::string out_;
     };
 
-    Field nextField(Field f) { return static_cast<Field>(static_cast<int>(f) + 1); }
-
 } // namespace
 
 std::string SheetText(const CharacterSheet& sheet)
@@ -123,17 +125,14 @@ std::string SheetText(const CharacterSheet& sheet)
         w.line(stale);
         w.blank();
     }
-    for (Field f : { Field::Caste, Field::Age, Field::Rank, Field::Honour })
-        w.value(f, sheet);
+    w.block(CopyBlock::Birth, sheet);
     w.line(kStatusHeading);
-    for (Field f :
-        { Field::StatusGroup, Field::StatusPersonal, Field::SocialMin, Field::SocialMax })
-        w.value(f, sheet);
+    w.block(CopyBlock::Status, sheet);
     w.blank();
 
     w.value(kProfessionHeading, InfoOf(sheet.profession()).name);
     w.value(kSpins[static_cast<int>(Spin::Karma)].caption, sheet.spinText(Spin::Karma));
-    w.value(Field::PointPool, sheet);
+    w.block(CopyBlock::Pool, sheet);
     w.blank();
 
     std::size_t captionWidth = 0;
@@ -141,6 +140,7 @@ std::string SheetText(const CharacterSheet& sheet)
         captionWidth
             = std::max({ captionWidth, width(line.caption), width(GroupHeader(line.group)) });
 
+    // The attributes' table (CopyBlock::AttributeTable): each attribute with its Jdp, and TOTAL.
     std::vector<Row> attributes { { kAttributesHeading, kPermanentHeading, kJdpHeading, "" } };
     for (int a = 0; a < kAttributeCount; ++a) {
         const auto attribute = static_cast<Attribute>(a);
@@ -153,14 +153,11 @@ std::string SheetText(const CharacterSheet& sheet)
     w.table(attributes, captionWidth);
     w.blank();
 
-    for (Field f = Field::Nma; f <= Field::Pas; f = nextField(f))
-        w.value(f, sheet);
+    w.block(CopyBlock::Values, sheet);
     w.blank();
-    for (Field f = Field::Bagarre; f <= Field::Magie; f = nextField(f))
-        w.value(f, sheet);
+    w.block(CopyBlock::Secondary, sheet);
     w.blank();
-    w.value(Field::BareHandDamage, sheet);
-    w.value(Field::DamageBonus, sheet);
+    w.block(CopyBlock::Damage, sheet);
 
     for (int g = 0; g < kSkillGroupCount; ++g) {
         const auto group = static_cast<SkillGroup>(g);

@@ -1,6 +1,9 @@
 #include "skills.h"
 
 #include "check.h"
+#include "reader.h"
+#include "reasons.h"
+#include "writers.h"
 
 namespace feuille {
 
@@ -28,7 +31,7 @@ namespace {
         const auto score = out.score(line, Evaluate(info.formula, r));
         const auto bonus = Holds(info.bonus, r);
         out.marker(line, bonus, markerText(info));
-        out.csb(line, Div(score + Bonus(bonus, 5), 5));
+        out.csb(line, Div(score + Because(bonus, 5), 5));
     }
 
     // A profession of the caste its row names (a Bushi of the caste Samouraï, not Samouraï en
@@ -60,7 +63,7 @@ namespace {
         const auto second = secondKenJutsuBonus(r);
         // The marker is the profession's: the caste only adds the second 5.
         out.marker(line, first, markerText(info));
-        out.csb(line, Div(score + Bonus(first, 5) + Bonus(second, 5), 5));
+        out.csb(line, Div(score + Because(first, 5) + Because(second, 5), 5));
     }
 
     // A Shugenja's language CSB is taken from twice its working value, at most 100.
@@ -71,6 +74,14 @@ namespace {
         if (doubled)
             return Min(Because(doubled, 2) * work, kDoubledLanguageCap);
         return Given(work, doubled);
+    }
+
+    // The line that states a decision as the rule the value followed: "Règle : rang et âge pour
+    // Bushi". Built in worked mode only.
+    template <typename T>
+    auto ruleFollowed(const T& decision)
+    {
+        return [&decision] { return "Règle : " + std::string(WhyOf(decision)); };
     }
 
     std::string_view katakanaTerms(KatakanaWork w)
@@ -121,8 +132,9 @@ namespace {
             work = score + 10 * r.rank();
         else if (from == KatakanaWork::RankAndAge)
             work = score + 10 * r.rank() + r.age();
-        out.marker(line, Always<N>("tout personnage"), markerText(info));
-        out.csb(line, Div(languageWork(Under(work, from), r), 5));
+        out.marker(line, Decided<N>(true, InputSet {}, [] { return "tout personnage"; }),
+            markerText(info));
+        out.csb(line, Div(languageWork(Noted(Given(work, from), ruleFollowed(from)), r), 5));
     }
 
     // The Hiragana rank term goes to a Bushi, and to a Shugenja or Gakusho of a lettered caste
@@ -158,7 +170,7 @@ namespace {
         if (rank)
             work = score + 10 * r.rank();
         const auto bonus = Holds(info.bonus, r);
-        work = Under(work, rank) + Bonus(bonus, 5);
+        work = Noted(Given(work, rank), ruleFollowed(rank)) + Because(bonus, 5);
         out.marker(line, bonus, markerText(info));
         out.csb(line, Div(languageWork(work, r), 5));
     }

@@ -41,6 +41,7 @@ namespace {
         Attributes attributes; // FORCE, AGILITE, VITESSE, SANTE, INTELLIGENCE, VOLONTE
         const std::vector<Line>* lines;
         const std::vector<Value>* values;
+        std::string_view linesTable, valuesTable; // their names, for the messages
     };
 
     // The tables below keep one line or value a row, each with its working.
@@ -384,11 +385,13 @@ namespace {
 
     const std::vector<Character> kCharacters {
         { "BushiSamourai", roll::SamouraiMoyen, 19, Profession::Bushi, { 19, 21, 33, 4, 13, 17 },
-            &kBushiSamouraiLines, &kBushiSamouraiValues },
+            &kBushiSamouraiLines, &kBushiSamouraiValues, "kBushiSamouraiLines",
+            "kBushiSamouraiValues" },
         { "NinjaEta", roll::EtaHaut, 17, Profession::Ninja, { 4, 40, 30, 18, 13, 21 },
-            &kNinjaEtaLines, &kNinjaEtaValues },
+            &kNinjaEtaLines, &kNinjaEtaValues, "kNinjaEtaLines", "kNinjaEtaValues" },
         { "ShugenjaHeimin", roll::HeiminInferieur, 21, Profession::Shugenja,
-            { 25, 26, 28, 31, 4, 36 }, &kShugenjaHeiminLines, &kShugenjaHeiminValues },
+            { 25, 26, 28, 31, 4, 36 }, &kShugenjaHeiminLines, &kShugenjaHeiminValues,
+            "kShugenjaHeiminLines", "kShugenjaHeiminValues" },
     };
 
     // The character's sheet after one computation.
@@ -467,25 +470,47 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(
         DerivedValue, HandWorkedValue, ::testing::ValuesIn(everyValue()), testing::RowName);
 
-    // Each table speaks of every skill line once, and of every value the computation writes
-    // but the message line.
-    TEST(HandWorked, EveryCharacterHasEveryLineAndValueOnce)
+    // What should have one row and has not, or should have none and has, by name ("" when
+    // nothing): `rows` counts a table's rows of each, `wanted` says which should have one.
+    template <typename Wanted, typename Name>
+    std::string offCount(const std::vector<int>& rows, Wanted wanted, Name name)
+    {
+        std::string off;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] != (wanted(static_cast<int>(i)) ? 1 : 0))
+                off += (off.empty() ? "" : ", ") + std::string(name(static_cast<int>(i))) + " ("
+                    + std::to_string(rows[i]) + " rows)";
+        return off;
+    }
+
+    // Each character's tables speak of every skill line once, and of every field every
+    // computation writes (ComputationWrites, from kFields) once, of no other: a line or a computed
+    // field added to the sheet fails here, naming the table to fill.
+    TEST(HandWorked, EveryCharacterHasEveryLineAndComputedValueOnce)
     {
         for (const Character& c : kCharacters) {
-            std::set<int> lines;
+            std::vector<int> lines(kSkillLineCount);
             for (const Line& line : *c.lines) {
                 const int index = SkillLineIndex(line.caption);
-                EXPECT_GE(index, 0) << c.name << ": " << line.caption;
-                EXPECT_TRUE(lines.insert(index).second) << c.name << ": " << line.caption;
+                ASSERT_GE(index, 0) << c.linesTable << ": no skill line is " << line.caption;
+                ++lines[static_cast<std::size_t>(index)];
             }
-            EXPECT_EQ(lines.size(), static_cast<std::size_t>(kSkillLineCount)) << c.name;
+            EXPECT_EQ(offCount(
+                          lines, [](int) { return true; },
+                          [](int i) { return kSkillLines[static_cast<std::size_t>(i)].caption; }),
+                "")
+                << c.linesTable << " (tests/hand_worked_test.cpp) needs one row of each of these "
+                << "lines, worked out by hand";
 
-            std::set<Field> fields;
+            std::vector<int> fields(kFieldCount);
             for (const auto& [field, text] : *c.values)
-                EXPECT_TRUE(fields.insert(field).second)
-                    << c.name << ": " << kFields[static_cast<int>(field)].name;
-            EXPECT_EQ(fields.size(), 22u)
-                << c.name << ": TOTAL and the 21 from the Jdp to the damage";
+                ++fields[static_cast<std::size_t>(field)];
+            EXPECT_EQ(offCount(
+                          fields, [](int f) { return ComputationWrites(static_cast<Field>(f)); },
+                          [](int f) { return kFields[static_cast<std::size_t>(f)].name; }),
+                "")
+                << c.valuesTable << " (tests/hand_worked_test.cpp) needs one row of each field "
+                << "the computation writes, worked out by hand, and none of another";
         }
     }
 

@@ -57,17 +57,17 @@ namespace {
 
     // clang-format off
     const std::vector<LadderCase> kLadderCases {
-        { "DamageBonus", "kDamageBonus in core/compute.cpp", "FORCE", force, Field::DamageBonus, Bushi,
+        { "DamageBonus", "kDamageBonus in core/ladders.h", "FORCE", force, Field::DamageBonus, Bushi,
             { { 0, "-" }, { 1, "-3" }, { 2, "-2" }, { 4, "-2" }, { 5, "-1" }, { 7, "-1" },
                 { 8, "+0" }, { 15, "+0" }, { 16, "+1" }, { 20, "+1" }, { 21, "+2" }, { 25, "+2" },
                 { 26, "+3" }, { 30, "+3" }, { 31, "+4" }, { 35, "+4" }, { 36, "+5" }, { 40, "+5" },
                 { 41, "-" } } },
-        { "BareHandDamage", "kBareHandDamage in core/compute.cpp", "FORCE", force, Field::BareHandDamage, Bushi,
+        { "BareHandDamage", "kBareHandDamage in core/ladders.h", "FORCE", force, Field::BareHandDamage, Bushi,
             { { 1, "-" }, { 2, "D3" }, { 10, "D3" }, { 11, "D6" }, { 30, "D6" }, { 31, "D10" },
                 { 40, "D10" }, { 41, "-" } } },
-        { "Nma", "kNma in core/compute.cpp", "VITESSE", vitesse, Field::Nma, Bushi,
+        { "Nma", "kNma in core/ladders.h", "VITESSE", vitesse, Field::Nma, Bushi,
             { { 0, "1" }, { 15, "1" }, { 16, "2" }, { 25, "2" }, { 26, "3" }, { 40, "3" } } },
-        { "Zanshin", "kZanshin in core/compute.cpp", "AGILITE + VOLONTE + VITESSE", zanshinSum, Field::Zanshin, Bushi,
+        { "Zanshin", "kZanshin in core/ladders.h", "AGILITE + VOLONTE + VITESSE", zanshinSum, Field::Zanshin, Bushi,
             { { 0, "-" }, { 2, "-" }, { 3, "1" }, { 89, "1" }, { 90, "2" }, { 120, "2" } } },
         { "VaBushi", kVaBands, "(INTELLIGENCE + VOLONTE) div 2", vaW, Field::Va, Bushi,
             { { 0, "-" }, { 1, "1" }, { 7, "1" }, { 8, "2" }, { 17, "2" }, { 18, "3" }, { 40, "3" } } },
@@ -82,7 +82,7 @@ namespace {
         { "VaYakuza", kVaBands, "(INTELLIGENCE + VOLONTE) div 2", vaW, Field::Va, Profession::Yakuza,
             { { 0, "-" }, { 1, "1" }, { 14, "1" }, { 15, "2" }, { 24, "2" }, { 25, "3" }, { 40, "3" } } },
         // With no profession chosen V.A has no band at all.
-        { "VaNoProfession", "va() in core/compute.cpp", "(INTELLIGENCE + VOLONTE) div 2", vaW, Field::Va, Profession::None,
+        { "VaNoProfession", "the row of no profession in kProfessions (core/profession.h), without V.A thresholds", "(INTELLIGENCE + VOLONTE) div 2", vaW, Field::Va, Profession::None,
             { { 0, "-" }, { 1, "-" }, { 18, "-" }, { 40, "-" } } },
     };
     // clang-format on

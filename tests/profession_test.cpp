@@ -64,6 +64,21 @@ namespace {
             << "kBaseCases (tests/profession_test.cpp) needs the pool of these professions";
     }
 
+    // Yakuza's button runs the Budoka rule: the two pools are one, whatever the karma points.
+    TEST(Profession, YakuzaHasTheBudokaPool)
+    {
+        const auto poolOf = [](Profession p, int karma) {
+            CharacterSheet sheet(SpinChange);
+            sheet.writeSpin(Spin::Karma, karma);
+            ChooseProfession(sheet, p);
+            return sheet.field(Field::PointPool);
+        };
+        for (const int karma : { 0, 50 })
+            EXPECT_EQ(poolOf(Profession::Yakuza, karma), poolOf(Profession::Budoka, karma))
+                << "with " << karma << " karma points: Yakuza takes the Budoka base "
+                << "(kBudokaBase, core/profession.h)";
+    }
+
     // A profession outside the enum is a fault of the caller's: the program stops.
     TEST(ProfessionDeathTest, OneOutsideTheTableStopsTheProgram)
     {

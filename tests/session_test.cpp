@@ -10,8 +10,8 @@
 #include "session_random.h"
 #include "sheet_setup.h"
 #include "sheet_text.h"
+#include "sheet_workings.h"
 #include "text.h"
-#include "working.h"
 #include "working_checker.h"
 
 #include <gtest/gtest.h>

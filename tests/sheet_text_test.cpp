@@ -2,13 +2,16 @@
 
 #include "compute.h"
 #include "sheet_setup.h"
+#include "test_names.h"
 #include "text_difference.h"
 #include "worked_bushi.h"
+#include "working_checker.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -31,7 +34,64 @@ namespace {
     {
         CharacterSheet sheet(SpinChange);
         workedBushi(sheet);
-        EXPECT_EQ(testing::FirstDifference(SheetText(sheet), worked::kBushiText), "");
+        EXPECT_EQ(testing::FirstDifference(SheetText(sheet), worked::BushiText()), "");
+    }
+
+    // The worked Bushi's values are worked out (worked_bushi.h): every working holds by the
+    // tests' own reading of the workings, each of its terms reads the Bushi's own inputs, a CSB
+    // goes on from its line's Score, and a line has a marker where its CSB takes a bonus of 5.
+    TEST(SheetText, WorkedBushisWorkingsHold)
+    {
+        std::vector<std::string> workings;
+        for (const auto* block : { &worked::kBirth, &worked::kStatus })
+            workings.insert(workings.end(), block->begin(), block->end());
+        workings.emplace_back(worked::kPool);
+        for (const worked::AttributeRow& a : worked::kAttributeRows)
+            workings.emplace_back(a.jdp);
+        workings.emplace_back(worked::kTotal);
+        workings.insert(workings.end(), worked::kValues.begin(), worked::kValues.end());
+        workings.insert(workings.end(), worked::kSecondary.begin(), worked::kSecondary.end());
+        workings.insert(workings.end(), worked::kDamage.begin(), worked::kDamage.end());
+        for (const worked::SkillGroupRows& group : worked::kSkillGroups)
+            for (const worked::SkillRow& row : group.rows) {
+                workings.push_back(std::string(row.caption) + " : " + std::string(row.score));
+                workings.push_back("CSB : " + std::string(row.csb));
+                if (row.csb.find("Score ") != std::string_view::npos) {
+                    EXPECT_NE(row.csb.find("Score " + std::string(worked::GivenBy(row.score))),
+                        std::string_view::npos)
+                        << row.caption << ": the CSB " << row.csb << " goes on from the Score";
+                }
+                const bool bonus = row.csb.find(" + 5 ") != std::string_view::npos;
+                const bool forEveryone = row.marker == "+ tout personnage";
+                EXPECT_EQ(!row.marker.empty(), bonus || forEveryone)
+                    << row.caption << ": the marker \"" << row.marker << "\" and the CSB "
+                    << row.csb;
+                if (bonus && !row.marker.empty()) {
+                    EXPECT_NE(row.csb.find("5 " + std::string(row.marker.substr(2))),
+                        std::string_view::npos)
+                        << row.caption << ": the marker is for whom the bonus of the CSB is";
+                }
+            }
+
+        // Each term that names an input reads the Bushi's value of it.
+        const std::vector<std::pair<std::regex, int>> inputs {
+            { std::regex("FORCE (-?[0-9]+)"), worked::kAttributes[0] },
+            { std::regex("AGILITE (-?[0-9]+)"), worked::kAttributes[1] },
+            { std::regex("VITESSE (-?[0-9]+)"), worked::kAttributes[2] },
+            { std::regex("SANTE (-?[0-9]+)"), worked::kAttributes[3] },
+            { std::regex("INTELLIGENCE (-?[0-9]+)"), worked::kAttributes[4] },
+            { std::regex("VOLONTE (-?[0-9]+)"), worked::kAttributes[5] },
+            { std::regex("Points de Karma (-?[0-9]+)"), worked::kKarma },
+            { std::regex("jet (-?[0-9]+)"), worked::kCasteRoll },
+            { std::regex("âge (tiré )?(-?[0-9]+)"), worked::kAge },
+            { std::regex("rang (-?[0-9]+)"), 2 }, // Moyen
+        };
+        for (const std::string& w : workings) {
+            EXPECT_EQ(testing::WorkingChecker::check({ w }, worked::GivenBy(w), false), "") << w;
+            for (const auto& [term, value] : inputs)
+                for (std::sregex_iterator m(w.begin(), w.end(), term), end; m != end; ++m)
+                    EXPECT_EQ(std::stoi((*m)[m->size() - 1]), value) << w;
+        }
     }
 
     // A sheet changed since its computation says so on its first line, every input that
@@ -95,6 +155,37 @@ namespace {
         EXPECT_NE(line("Atemi Waza").find(" 1␊2 "), std::string::npos) << line("Atemi Waza");
         EXPECT_EQ(characters(line("Atemi Waza")), characters(line("Bajutsu")));
     }
+
+    struct TypedCase {
+        const char* name;
+        std::string_view typed, copied;
+    };
+    void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+    class TypedIntoAField : public ::testing::TestWithParam<TypedCase> { };
+
+    // The two-byte characters around the C1 controls, typed into a field: the controls U+0080 to
+    // U+009F are written as U+FFFD, each in place of its two bytes; the letters whose second byte
+    // lies in the same range (the accented capitals, under another first byte), the guillemets
+    // and the no-break space just past the range stay as typed.
+    TEST_P(TypedIntoAField, IsCopiedWithOnlyItsControlsAsSigns)
+    {
+        CharacterSheet sheet(SpinChange);
+        sheet.setField(Field::Caste, GetParam().typed);
+        const std::vector<std::string> lines = linesOf(SheetText(sheet));
+        EXPECT_EQ(lines.at(0), "Caste de naissance : " + std::string(GetParam().copied));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(SheetText, TypedIntoAField,
+        ::testing::Values(TypedCase { "AccentedCapitals", "ÀÇÈÉÔÙ", "ÀÇÈÉÔÙ" },
+            TypedCase { "Guillemets", "« Eta (Ninja?) »", "« Eta (Ninja?) »" },
+            TypedCase { "FirstControl", "a\u0080b", "a�b" },
+            TypedCase { "LastControl", "a\u009fb", "a�b" },
+            TypedCase { "NoBreakSpace", "a\u00a0b", "a\u00a0b" },
+            TypedCase { "ControlBetweenCapitals", "É\u0085À", "É�À" },
+            TypedCase { "ControlsInARow", "\u0080\u009fÇ", "��Ç" },
+            TypedCase { "CapitalBeforeAControl", "Ç\u0080", "Ç�" }),
+        testing::RowName);
 
     struct TextCase {
         const char* name;

@@ -566,16 +566,96 @@ def boundary_changes(path, tokens, pairs, brackets):
 
 
 def token_contexts(tokens):
-    """For each token, the name of what holds it: the innermost function, else the table,
-    struct or namespace ("" at file scope)."""
-    contexts, stack = [], []  # stack: the names of the open braces
+    """For each token, the name of what holds it: the innermost function, table or struct, and
+    at namespace scope the declaration it stands in (a table's name and type, a constant, a
+    static_assert, a function's signature), else the namespace ("" at file scope)."""
+    declared = declaration_names(tokens)
+    contexts, stack = [], []  # stack: per open brace, (the name inside it, whether a namespace)
     for k, t in enumerate(tokens):
+        outer = stack[-1] if stack else ("", True)
         if t.text == "{":
-            stack.append(brace_name(tokens, k) or (stack[-1] if stack else ""))
+            if namespace_brace(tokens, k):
+                stack.append((brace_name(tokens, k) or outer[0], True))
+            else:
+                # A brace without a name of its own (a row, a lambda, an initialiser) takes the
+                # declaration it opens in at namespace scope, else the name around it.
+                name = brace_name(tokens, k) or (declared[k] if outer[1] else None)
+                stack.append((name or outer[0], False))
         elif t.text == "}" and stack:
             stack.pop()
-        contexts.append(stack[-1] if stack else "")
+        name, at_namespace = stack[-1] if stack else ("", True)
+        if t.text == "{" and stack and not at_namespace:
+            contexts.append(name)
+        else:
+            contexts.append((declared[k] if at_namespace else None) or name)
     return contexts
+
+
+def namespace_brace(tokens, k):
+    """Whether tokens[k] opens a namespace: `namespace {` or `namespace name {`."""
+    return (k > 0 and tokens[k - 1].text == "namespace") or (
+        k > 1 and tokens[k - 2].text == "namespace" and tokens[k - 1].kind == "id")
+
+
+def declaration_names(tokens):
+    """For each token at namespace scope, the name its declaration declares (None elsewhere and
+    where it declares none): the name before the declaration's first `=`, `(` or `{`, with its
+    class ("Worked::given"), `operator+`, or `static_assert`."""
+    names = [None] * len(tokens)
+    depth, start = 0, 0  # depth of the braces open since namespace scope
+    k = 0
+    while k < len(tokens):
+        t = tokens[k]
+        if depth == 0 and t.text == "{" and namespace_brace(tokens, k):
+            start = k + 1
+        elif t.text == "{":
+            depth += 1
+        elif t.text == "}":
+            if depth == 0:
+                start = k + 1  # a namespace closes
+            else:
+                depth -= 1
+                if depth == 0:
+                    # A body or a table ends its declaration, unless a `;` or `(` follows.
+                    following = tokens[k + 1].text if k + 1 < len(tokens) else ";"
+                    if following not in (";", ")", ","):
+                        name_declaration(tokens, names, start, k + 1)
+                        start = k + 1
+        elif t.text == ";" and depth == 0:
+            name_declaration(tokens, names, start, k + 1)
+            start = k + 1
+        k += 1
+    return names
+
+
+def name_declaration(tokens, names, begin, end):
+    """Names tokens[begin:end], one declaration at namespace scope."""
+    parens = 0
+    for j in range(begin, end):
+        text = tokens[j].text
+        if text in ("=", "{") or (text == "(" and parens == 0):
+            name = declared_name(tokens, begin, j)
+            if name:
+                for i in range(begin, end):
+                    names[i] = name
+            return
+        parens += {"(": 1, ")": -1}.get(text, 0)
+
+
+def declared_name(tokens, begin, j):
+    """The name declared just before tokens[j], within tokens[begin:j]."""
+    i = j - 1
+    if i < begin:
+        return None
+    if tokens[i].text == "static_assert":
+        return "static_assert"
+    if tokens[i].kind == "op" and i > begin and tokens[i - 1].text == "operator":
+        return "operator" + tokens[i].text
+    if tokens[i].kind != "id" or tokens[i].text in KEYWORDS:
+        return None
+    if i - 2 >= begin and tokens[i - 1].text == "::" and tokens[i - 2].kind == "id":
+        return f"{tokens[i - 2].text}::{tokens[i].text}"
+    return tokens[i].text
 
 
 def brace_name(tokens, k):
@@ -602,8 +682,15 @@ def brace_name(tokens, k):
         if j > 2 and tokens[j - 2].text == "::" and tokens[j - 3].kind == "id":
             return f"{tokens[j - 3].text}::{name.text}"
         return name.text
-    if tokens[j].kind == "id" and tokens[j].text not in KEYWORDS:
-        return tokens[j].text
+    # A class, struct, union or enum: the name after its keyword. Any other `name {` is a braced
+    # initialiser (`Band { 1, 2 }`, `std::string l { s }`), which takes the name around it.
+    i = j
+    while i >= 0 and tokens[i].text not in (";", "{", "}", "(", ")", "="):
+        if tokens[i].text in ("struct", "class", "union", "enum"):
+            after = next((tk for tk in tokens[i + 1:k] if tk.kind == "id" and tk.text not in KEYWORDS),
+                         None)
+            return after.text if after else None
+        i -= 1
     return None
 
 
@@ -1115,10 +1202,18 @@ def find_change(written):
     if not t or t.line is None:
         sys.exit("a change is written FILE:LINE: BEFORE -> AFTER #N in FUNCTION, as the run "
                  "prints it")
-    for c in all_changes(ROOT, [t.path]):
-        if (c.path, c.line, c.before, c.after) == (t.path, t.line, t.before, t.after) and (
-                t.occurrence is None or c.occurrence == t.occurrence):
+    changes = [c for c in all_changes(ROOT, [t.path])
+               if (c.path, c.before, c.after) == (t.path, t.before, t.after)
+               and (t.occurrence is None or c.occurrence == t.occurrence)]
+    for c in changes:
+        if c.line == t.line:
             return c
+    # The line has moved since the change was printed: the one change of that kind in the same
+    # function, table or struct, if there is one.
+    elsewhere = [c for c in changes if c.context == t.context]
+    if len(elsewhere) == 1:
+        print(f"(now on line {elsewhere[0].line})", file=sys.stderr)
+        return elsewhere[0]
     sys.exit(f"no such change: {written}")
 
 

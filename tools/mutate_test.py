@@ -15,7 +15,8 @@ import mutate  # noqa: E402
 # constants standing for enum values and the caste texts change only inside table rows. A line
 # that stands twice in one function numbers its tokens across both. Two rows whose bands touch
 # (the end of one, then the integer after it starting the next) have their boundary moved both
-# ways; rows with a gap between them have none.
+# ways; rows with a gap between them have none. A change at namespace scope is named after the
+# declaration it stands in: a table's rows, std::to_array's too, and its type after the table.
 SAMPLE = r"""// A comment: 12 < 13 && Profession::Bushi
 #include <array>
 #define TWICE(x) (2 * (x))
@@ -68,18 +69,21 @@ constexpr std::array<Band, 3> kBands { {
     { 5, 9, "mid" },
     { 11, 20, "far" },
 } };
+constexpr auto kMore = std::to_array<Row>({
+    { Profession::Shugenja, "Basse", 3, G::A },
+});
 """
 
 # Line -> its changes, in the order of their tokens.
 EXPECTED = {
     13: ['0 -> -1 #1 in Row', '0 -> 1 #1 in Row'],
     14: ['* -> / #1 in twice', '2 -> 1 #1 in twice', '2 -> 3 #1 in twice'],
-    21: ['2 -> 1 #1', '2 -> 3 #1'],
+    21: ['2 -> 1 #1 in kRows', '2 -> 3 #1 in kRows'],
     22: ['Bushi -> Shugenja #1 in kRows', '"Basse" -> "Haute" #1 in kRows',
         '0x1F -> 0x1E #1 in kRows', '0x1F -> 0x20 #1 in kRows', 'A -> B #1 in kRows'],
     23: ['Shugenja -> Bushi #1 in kRows', '"Haute" -> "Basse" #1 in kRows',
         '7u -> 6u #1 in kRows', '7u -> 8u #1 in kRows', 'B -> A #1 in kRows'],
-    25: ['1 -> 0 #1', '1 -> 2 #1', 'kHigh -> "Basse" #1 in kPicks', '2 -> 1 #1 in kPicks',
+    25: ['1 -> 0 #1 in kPicks', '1 -> 2 #1 in kPicks', 'kHigh -> "Basse" #1 in kPicks', '2 -> 1 #1 in kPicks',
         '2 -> 3 #1 in kPicks', '* -> / #1 in kPicks', 'SHUGENJA -> BUSHI #1 in kPicks',
         '+ -> - #1 in kPicks', 'BUSHI -> SHUGENJA #1 in kPicks'],
     32: ['<= -> < #1 in f', '<= -> > #1 in f', '10 -> 9 #1 in f', '10 -> 11 #1 in f',
@@ -94,13 +98,15 @@ EXPECTED = {
         '3 -> 2 #1 in f', '3 -> 4 #1 in f'],
     40: ['+= -> -= #1 in g', '1 -> 0 #1 in g', '1 -> 2 #1 in g'],
     41: ['+= -> -= #2 in g', '1 -> 0 #2 in g', '1 -> 2 #2 in g'],
-    48: ['3 -> 2 #1', '3 -> 4 #1'],
+    48: ['3 -> 2 #1 in kBands', '3 -> 4 #1 in kBands'],
     49: ['1 -> 0 #1 in kBands', '1 -> 2 #1 in kBands', '4 -> 3 #1 in kBands',
         '4 -> 5 #1 in kBands', '4/5 -> 3/4 #1 in kBands', '4/5 -> 5/6 #1 in kBands'],
     50: ['5 -> 4 #1 in kBands', '5 -> 6 #1 in kBands', '9 -> 8 #1 in kBands',
         '9 -> 10 #1 in kBands'],
     51: ['11 -> 10 #1 in kBands', '11 -> 12 #1 in kBands', '20 -> 19 #1 in kBands',
         '20 -> 21 #1 in kBands'],
+    54: ['Shugenja -> Bushi #1 in kMore', '"Basse" -> "Haute" #1 in kMore', '3 -> 2 #1 in kMore',
+        '3 -> 4 #1 in kMore', 'A -> B #1 in kMore'],
 }
 
 

@@ -1,9 +1,8 @@
-// The program's start-up as main.cpp does it, with the time at the end of each phase: the
-// window's own marks (startup_marks), then the window mapped (on X), the first paint event and
+// The program's start-up as main.cpp does it (RunSheet), with the time at the end of each phase:
+// the window's own marks (startup_marks), then the window mapped (on X), the first paint event and
 // the first painted frame. Prints one line a phase, "<milliseconds since main> <phase>", and
 // exits once the frame is done.
-#include "feuille.h"
-#include "looks.h"
+#include "startup.h"
 #include "startupmarks.h"
 
 #include <xcb/xcb.h>
@@ -77,16 +76,11 @@ int main(int argc, char* argv[])
 {
     gSinceMain.start();
     startup_marks::Install(record);
-    TFeuille::prepareProcess();
-    const FontsPreload fonts;
-    QApplication app(argc, argv);
-    record("QApplication");
     Watch watch;
-    app.installEventFilter(&watch);
     MapWatch mapWatch;
-    app.installNativeEventFilter(&mapWatch);
-    TFeuille::prepareApplication();
-    TFeuille window;
-    window.showCentredAndMaximised();
-    return QApplication::exec();
+    return RunSheet(argc, argv, [&](QApplication& app) {
+        record("QApplication");
+        app.installEventFilter(&watch);
+        app.installNativeEventFilter(&mapWatch);
+    });
 }

@@ -1,17 +1,11 @@
-// The program's start-up, as main.cpp does it, ending at the first painted frame.
-#include "feuille.h"
+// The program's start-up, as main.cpp does it (RunSheet), ending at the first painted frame.
 #include "first_paint.h"
-#include "looks.h"
+#include "startup.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    TFeuille::prepareProcess();
-    const FontsPreload fonts;
-    QApplication app(argc, argv);
     ExitAtFirstPaint probe;
-    app.installEventFilter(&probe);
-    TFeuille::prepareApplication();
-    TFeuille window;
-    window.showCentredAndMaximised();
-    return QApplication::exec();
+    return RunSheet(argc, argv, [&probe](QApplication& app) { app.installEventFilter(&probe); });
 }

@@ -287,7 +287,9 @@ void AccessibilityTest::valueInterface()
     QCOMPARE(shown(u"SpinEdit6"_s), u"40"_s);
     QCOMPARE(shown(u"Edit183"_s), u"40"_s);
     karma->setCurrentValue(7);
-    QCOMPARE(shown(u"Edit2"_s), u"107"_s);
+    QVERIFY2(shown(u"Edit2"_s) == u"107"_s,
+        qPrintable(u"the pool shows "_s + shown(u"Edit2"_s)
+            + u", not Budoka's base of 100 and the 7 karma points (kBudokaBase, core/profession.h)"_s));
 
     // Whatever number a tool sends, the rules see a value within the bounds: past an int's
     // range, infinite, a fraction (rounded). Not a number changes nothing: the box keeps what

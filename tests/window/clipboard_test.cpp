@@ -111,7 +111,7 @@ void ClipboardTest::copiesTheWorkedBushi()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasText());
     const std::string differs = feuille::testing::FirstDifference(
-        data->data(u"text/plain"_s).toStdString(), worked::kBushiText);
+        data->data(u"text/plain"_s).toStdString(), worked::BushiText());
     QVERIFY2(differs.empty(), differs.c_str());
 }
 

@@ -84,8 +84,8 @@ bool RobustnessTest::computeWithTotal(
     return ClickIntoErrorBox(control(u"Button1"_s), inBox);
 }
 
-// The box blocks the mouse and the keys, not the accessibility interface: each press of a
-// button through it used to start a computation, and a box, inside the one already open.
+// The box blocks the mouse and the keys, not the accessibility interface: a press of a button
+// through it must start no computation, nor a box inside the one already open.
 void RobustnessTest::pressesWhileTheBoxIsOpen()
 {
     int boxes = 0;
@@ -223,8 +223,8 @@ void RobustnessTest::longTextFitsTheScreen()
 // A text longer than a field takes, pasted into TOTAL, made of one character over and over:
 // the field keeps the whole characters that fit (`kept` code units), the error box's sentence
 // cuts it in the middle between two of them, and the copy holds what the field kept. A cut inside
-// a character showed half of it: a lone surrogate drawn "?", a flag turned into another, a mark
-// torn from its letter.
+// a character would show half of it: a lone surrogate drawn "?", a flag turned into another, a
+// mark torn from its letter.
 void RobustnessTest::cutsBetweenCharacters_data()
 {
     QTest::addColumn<QString>("character");

@@ -431,7 +431,8 @@ void WindowTest::userActions()
 }
 
 // The spin boxes: what the box shows after each change, and what TOTAL shows after each run of
-// the attribute rule. The setup makes Budoka the profession (a pool of 100).
+// the attribute rule. The setup makes Budoka the profession: the rows rest on its pool of 100,
+// with no karma point, and a failure says so.
 void WindowTest::spinBox_data()
 {
     QTest::addColumn<QStringList>("setup");
@@ -513,8 +514,15 @@ void WindowTest::spinBox()
             out << args.at(0).toString();
         return out;
     };
-    QCOMPARE(texts(boxSpy), boxShows);
-    QCOMPARE(texts(totalSpy), totals);
+    const QString pool
+        = u" (the rows rest on Budoka's pool of 100, with no karma point; its base "
+          u"is %1: kBudokaBase, core/profession.h)"_s.arg(ProfessionBase(Profession::Budoka));
+    const auto said = [&pool](const QString& what, const QStringList& was, const QStringList& is) {
+        return what + u" showed \""_s + was.join(u"\", \""_s) + u"\", not \""_s
+            + is.join(u"\", \""_s) + u'"' + pool;
+    };
+    QVERIFY2(texts(boxSpy) == boxShows, qPrintable(said(u"the box"_s, texts(boxSpy), boxShows)));
+    QVERIFY2(texts(totalSpy) == totals, qPrintable(said(u"TOTAL"_s, texts(totalSpy), totals)));
     if (!boxShows.isEmpty())
         QCOMPARE(box->text(), boxShows.last());
 }

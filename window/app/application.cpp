@@ -12,8 +12,6 @@
 #include <QStyle>
 #include <QTranslator>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -66,12 +64,6 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
 
 void TFeuille::prepareProcess()
 {
-    // Only address space: pages are taken as they are first written. The setting also keeps up
-    // to as much free at the heap's top, instead of giving it back at once, and blocks of 128 KiB
-    // and more are mapped apart whatever was freed before (the allocator's threshold stays put).
-    constexpr int kHeapStep = 8 << 20;
-    mallopt(M_TOP_PAD, kHeapStep);
-
     // Qt takes the environment's scale factor as it is: one that is no positive number within
     // reason is left out, and the window shows at the desktop's own scale.
     if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty()) {

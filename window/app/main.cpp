@@ -1,13 +1,9 @@
 // Feuille: starts the one window and runs until it is closed. It takes no option of its own;
 // the toolkit takes its standard ones (-platform, -style, -reverse, ...), and --help says so.
-#include "feuille.h"
-#include "looks.h"
-
-#include <QApplication>
+#include "startup.h"
 
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -30,12 +26,5 @@ int main(int argc, char* argv[])
             std::fputs(kUsage, stdout);
             return 0;
         }
-    TFeuille::prepareProcess();
-    const FontsPreload fonts;
-    std::optional<QApplication> app;
-    TFeuille::startToolkit([&] { app.emplace(argc, argv); });
-    TFeuille::prepareApplication();
-    TFeuille window;
-    window.showCentredAndMaximised();
-    return QApplication::exec();
+    return RunSheet(argc, argv);
 }

@@ -34,8 +34,8 @@ constexpr std::array<PanelInfo, kBlockCount> kBlocks { {
     { Panel::Damage, "Dommages" },
     { Panel::Legend, "Légende" },
 } };
-static_assert(
-    RowsFollowTheEnum(kBlocks, &PanelInfo::panel), "one row per block, in the order of Panel");
+static_assert(RowsFollowTheEnum(kBlocks, &PanelInfo::panel),
+    "kBlocks (window/form/layout.cpp): one row per block, in the order of Panel");
 
 constexpr int kAttributeRowY = 128; // first attribute row, 24 pixels apart
 constexpr int kDerivedRowY = 112; // first row of NMA .. PAS and of Bagarre .. Magie
@@ -128,7 +128,8 @@ constexpr std::array<FieldPlace, feuille::kFieldCount> kFieldPlaces = std::to_ar
     named(Field::DamageBonus, "Edit3", Panel::Damage, 464, 280, Look::FieldCaption, { 616, 280, 25, 17 }),
 });
 // clang-format on
-static_assert(RowsCoverTheEnum(kFieldPlaces, &FieldPlace::field), "one place per field");
+static_assert(RowsCoverTheEnum(kFieldPlaces, &FieldPlace::field),
+    "kFieldPlaces (window/form/layout.cpp): one place per field");
 
 constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
     attributeSpin(Spin::Force, "SpinEdit6", 0),
@@ -140,8 +141,8 @@ constexpr std::array<SpinPlace, feuille::kSpinCount> kSpinPlaces { {
     { Spin::Karma, "SpinEdit7", Panel::Points, { nameOf(Spin::Karma), 8, 56 },
         { 120, 54, 41, 26 } },
 } };
-static_assert(
-    RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin), "one row per spin, in the order of Spin");
+static_assert(RowsFollowTheEnum(kSpinPlaces, &SpinPlace::spin),
+    "kSpinPlaces (window/form/layout.cpp): one row per spin, in the order of Spin");
 
 namespace {
 
@@ -224,7 +225,7 @@ constexpr int spinBoxTop(Spin s) { return kSpinPlaces[static_cast<std::size_t>(s
 
 static_assert(kProfessionButtons.size() == feuille::kProfessionCount
         && RowsCoverTheEnum(kProfessionButtons, &ProfessionButton::profession, Profession::Bushi),
-    "one button per profession (kProfessionButtons)");
+    "kProfessionButtons (window/form/layout.cpp): one button per profession");
 static_assert(kProfessionColumnX.back() <= captionX(Field::Caste),
     "the profession buttons' grid runs into the caste caption: no room for another column "
     "(kProfessionButtons, kProfessionRows)");
@@ -374,10 +375,12 @@ constexpr std::array<SkillColumn, 13> kSkillColumns { {
 
 namespace {
 
-// The sheet's own names for the controls of its skill lines, by the line's caption: the Ninja
-// lines' Score and CSB boxes, numbered in an order of the sheet's own, and the markers' labels,
-// Label164 to Label231 then Label238 to Label242 down the lines in display order. A line the
-// sheet did not have keeps out of these tables and takes the names of its display index.
+// The sheet's own names for the controls of its skill lines. The Ninja lines' Score and CSB boxes
+// are numbered in an order of the sheet's own, by the line's caption; the markers' labels follow
+// the catalogue, Label164 to Label231 down the marked lines of the martial, fine and practical arts
+// in display order, then Label238 to Label242 down those of the languages, the magic school and
+// the yogas. A line the sheet did not have keeps out of these names and takes those of its display
+// index.
 struct SkillBoxNames {
     std::string_view line;
     std::string_view score, csb;
@@ -394,39 +397,62 @@ constexpr auto kNinjaBoxNames = std::to_array<SkillBoxNames>({
     { "Kuji-Kuri", "Edit170", "Edit179" },
     { "Hensu-Jutsu", "Edit171", "Edit180" },
 });
-
-struct MarkerLabel {
-    std::string_view line;
-    int label; // the number of its Label<n>
-};
-constexpr auto kMarkerLabels = std::to_array<MarkerLabel>({
-    // The martial arts
-    { "Atemi Waza", 164 }, { "Bajutsu", 165 }, { "Bojutsu", 166 }, { "ChikujoJutsu", 167 },
-    { "HayagakeJutsu", 168 }, { "HojoJutsu", 169 }, { "IaiJutsu", 170 }, { "Jittejutsu", 171 },
-    { "JoJutsu", 172 }, { "JuJutsu", 173 }, { "KamaJutsu", 174 }, { "KarumiJutsu", 175 },
-    { "KenJutsu", 176 }, { "KiseruJutsu", 177 }, { "KusariJutsu", 178 }, { "KyuJutsu", 179 },
-    { "MasakariJutsu", 180 }, { "NaginataJutsu", 181 }, { "Ni-To-KenJutsu", 182 },
-    { "Nunchaku-Te", 183 }, { "OnoJutsu", 184 }, { "Saï-te", 185 }, { "Senjo-Jutsu", 186 },
-    { "Shinobi-Jutsu", 187 }, { "ShurikenJutsu", 188 }, { "Sodegarami", 189 }, { "SoJutsu", 190 },
-    { "SuieiJutsu", 191 }, { "Sumaï", 192 }, { "TantoJutsu", 193 }, { "TessenJutsu", 194 },
-    { "Tonfa-te", 195 }, { "YadomeJutsu", 196 }, { "Yari-nage-Jutsu", 197 },
-    // The fine arts
-    { "Art dramatique", 198 }, { "Armurerie", 199 }, { "Archerie", 200 }, { "Calligraphie", 201 },
-    { "Littérature cl.", 202 }, { "Danse Kagaku", 203 }, { "Danse Dengaku", 204 },
-    { "Danse Kagura", 205 }, { "Divination", 206 }, { "Go", 207 }, { "Fauconnerie", 208 },
-    { "Héraldique", 209 }, { "Médecine Phy.", 210 }, { "Médecine Herb.", 211 },
-    { "Musique Comp.", 212 }, { "Musique Instru.", 213 }, { "Musique Chant", 214 },
-    { "Méditation", 215 }, { "Peinture", 216 }, { "Poésie", 217 }, { "Rhétorique", 218 },
-    { "Cha-no-yu", 219 }, { "Théo. Shinten", 220 }, { "Théo. Butsu-do", 221 },
-    // The practical arts
-    { "Commerce", 222 }, { "Artisanat", 223 }, { "Pêche", 224 }, { "Faussaire", 225 },
-    { "Jeu", 226 }, { "Chasse", 227 }, { "Crocheter", 228 }, { "Massage", 229 }, { "Torture", 230 },
-    { "Pistage", 231 },
-    // The languages, the magic school and the yogas
-    { "Katakana", 238 }, { "Hiragana", 239 }, { "Kanji", 240 }, { "Eau Feu Terre ...", 241 },
-    { "Karma Gnana ...", 242 },
-});
 // clang-format on
+
+// The sheet's marker labels, the arts' and then the others', from the languages on.
+struct LabelRun {
+    int first, last;
+};
+constexpr LabelRun kArtsMarkerLabels { 164, 231 };
+constexpr LabelRun kLanguageMarkerLabels { 238, 242 };
+
+// The marked lines added to the catalogue since the sheet, by caption: each takes a Marqueur<n>
+// name, and the sheet's own marked lines keep their labels.
+constexpr std::array<std::string_view, 0> kMarkedLinesAfterTheSheet {};
+
+constexpr bool afterTheSheet(std::string_view caption)
+{
+    return std::find(kMarkedLinesAfterTheSheet.begin(), kMarkedLinesAfterTheSheet.end(), caption)
+        != kMarkedLinesAfterTheSheet.end();
+}
+
+// The number of each line's marker label, 0 for none: the sheet's marked lines in display order,
+// the languages' run starting at its own first number.
+constexpr std::array<int, feuille::kSkillLineCount> markerLabels()
+{
+    std::array<int, feuille::kSkillLineCount> labels {};
+    int next = kArtsMarkerLabels.first;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const feuille::SkillLineInfo& line = feuille::kSkillLines[i];
+        if (line.marker == 0 || afterTheSheet(line.caption))
+            continue;
+        if (line.group >= SkillGroup::Languages && next < kLanguageMarkerLabels.first)
+            next = kLanguageMarkerLabels.first;
+        labels[i] = next++;
+    }
+    return labels;
+}
+constexpr auto kMarkerLabels = markerLabels();
+
+// The sheet's marked lines fill both runs exactly: a line added to the catalogue without its
+// caption in kMarkedLinesAfterTheSheet would take a label of the sheet's and move the others'.
+constexpr bool labelRunsFilled()
+{
+    int arts = 0, languages = 0, last = 0;
+    for (std::size_t i = 0; i < kMarkerLabels.size(); ++i) {
+        if (kMarkerLabels[i] == 0)
+            continue;
+        ++(feuille::kSkillLines[i].group < SkillGroup::Languages ? arts : languages);
+        last = kMarkerLabels[i];
+    }
+    return arts == kArtsMarkerLabels.last - kArtsMarkerLabels.first + 1
+        && languages == kLanguageMarkerLabels.last - kLanguageMarkerLabels.first + 1
+        && last == kLanguageMarkerLabels.last;
+}
+static_assert(labelRunsFilled(),
+    "the sheet's marked lines are those of Label164 to Label231 and Label238 to Label242: put the "
+    "caption of a marked line added since the sheet in kMarkedLinesAfterTheSheet "
+    "(window/form/layout.cpp)");
 
 // The columns group by group in the order of SkillGroup, each group's numbered from 1 without a
 // gap and headed on its first column.
@@ -444,7 +470,9 @@ constexpr bool columnsInOrder()
     }
     return group == feuille::kSkillGroupCount - 1;
 }
-static_assert(columnsInOrder(), "every skill group has its columns, in order");
+static_assert(columnsInOrder(),
+    "kSkillColumns (window/form/layout.cpp): each group's columns, in the order of SkillGroup, "
+    "numbered from 1, the first with the header");
 
 // What names each skill line's controls: the sheet's own, or none (empty, 0).
 struct LineNames {
@@ -460,35 +488,34 @@ constexpr std::array<LineNames, feuille::kSkillLineCount> lineNames()
         line.score = n.score;
         line.csb = n.csb;
     }
-    for (const MarkerLabel& m : kMarkerLabels)
-        names[static_cast<std::size_t>(feuille::SkillLineIndex(m.line))].markerLabel = m.label;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i].markerLabel = kMarkerLabels[i];
     return names;
 }
 
-// Each line of the tables is the caption of one line, once, and a label only that of a line
-// with a marker; no number names two labels (nor two boxes: fixedNamesUnique, below).
+// Each row of the Ninja boxes' table is the caption of one line, once, with both names; a line
+// added since the sheet is a marked line of the catalogue, once.
 constexpr bool skillNamesNameLines()
 {
-    std::array<bool, feuille::kSkillLineCount> boxes {}, markers {};
+    std::array<bool, feuille::kSkillLineCount> boxes {}, added {};
     for (const SkillBoxNames& n : kNinjaBoxNames) {
         const int line = feuille::SkillLineIndex(n.line);
         if (line < 0 || boxes[static_cast<std::size_t>(line)] || n.score.empty() || n.csb.empty())
             return false;
         boxes[static_cast<std::size_t>(line)] = true;
     }
-    for (const MarkerLabel& m : kMarkerLabels) {
-        const int line = feuille::SkillLineIndex(m.line);
-        if (line < 0 || markers[static_cast<std::size_t>(line)]
+    for (const std::string_view caption : kMarkedLinesAfterTheSheet) {
+        const int line = feuille::SkillLineIndex(caption);
+        if (line < 0 || added[static_cast<std::size_t>(line)]
             || feuille::kSkillLines[static_cast<std::size_t>(line)].marker == 0)
             return false;
-        markers[static_cast<std::size_t>(line)] = true;
-        for (const MarkerLabel& other : kMarkerLabels)
-            if (&other != &m && other.label == m.label)
-                return false;
+        added[static_cast<std::size_t>(line)] = true;
     }
     return true;
 }
-static_assert(skillNamesNameLines(), "the sheet's names for skill lines name lines, each once");
+static_assert(skillNamesNameLines(),
+    "kNinjaBoxNames and kMarkedLinesAfterTheSheet (window/form/layout.cpp) name lines of the "
+    "catalogue, each once; a line added since the sheet has a marker");
 constexpr auto kLineNames = lineNames();
 
 // The fields' places by Field, for their names.
@@ -526,7 +553,9 @@ constexpr bool fixedNamesUnique()
                 return false;
     return true;
 }
-static_assert(fixedNamesUnique(), "every fixed control name names one control");
+static_assert(fixedNamesUnique(),
+    "kFieldPlaces, kSpinPlaces, kProfessionPlaces and kNinjaBoxNames (window/form/layout.cpp): "
+    "give each control a name of its own");
 
 // Where each group's columns begin in kSkillColumns, and (one past the last group) their end.
 constexpr std::array<std::size_t, feuille::kSkillGroupCount + 1> firstColumns()
@@ -551,7 +580,8 @@ constexpr bool everyLineHasItsColumn()
     return true;
 }
 static_assert(everyLineHasItsColumn(),
-    "a skill line of the catalogue has no column of its group in kSkillColumns");
+    "kSkillColumns (window/form/layout.cpp): add the column of its group a skill line of the "
+    "catalogue stands in");
 
 } // namespace
 

@@ -28,9 +28,9 @@ QFont FontOfHeight(QFont font, int height)
 {
     // The height per em is the face's own, the same at every size, weight and slant of the
     // metric-compatible faces the sheet uses: it is measured once per list of families. Each
-    // font measured costs a font-database match, a large part of the start-up, so it is measured
-    // on the font asked for at the size the sheet's own faces give it: the match it makes is the
-    // one the font itself then uses.
+    // font measured costs a font-database match, so it is measured on the font asked for at the
+    // size the sheet's own faces give it: the match it makes is the one the font itself then
+    // uses.
     static QHash<QStringList, qreal> heightPerEm;
     auto known = heightPerEm.constFind(font.families());
     if (known == heightPerEm.cend()) {
@@ -74,10 +74,9 @@ const Design& serifDesign()
 // The design's faces a font asks for: the first the system has, alone, or all of them when it
 // has none (its font configuration then gives another face). That face is the one a font asking
 // for all of them takes; asked for alone, it makes its list of faces to fall back on for letters
-// it lacks only when one is missing, instead of at its first use, a large part of the start-up.
-// Found in the system's list of families, as fonts find them: asking whether it has each face
-// would resolve each name as an alias through the font configuration, as costly. Its callers
-// keep the answer.
+// it lacks only when one is missing, instead of at its first use. Found in the system's list of
+// families, as fonts find them: asking whether it has each face would resolve each name as an
+// alias through the font configuration, a font-database match each. Its callers keep the answer.
 QStringList facesOf(const Design& design)
 {
     const QStringList installed = QFontDatabase::families();
@@ -119,8 +118,8 @@ QFont SystemFont()
     QFont f;
     static const QStringList faces = facesOf(sansDesign());
     f.setFamilies(faces);
-    // Unhinted outlines are quicker to rasterise, which shows at start-up with some 60 glyphs
-    // in each of six faces; at these sizes antialiasing keeps them crisp enough.
+    // Unhinted outlines are quicker to rasterise, and at these sizes antialiasing keeps them
+    // crisp enough.
     f.setHintingPreference(QFont::PreferNoHinting);
     return fitted(FontOfHeight(f, 13), sansDesign());
 }
@@ -150,10 +149,9 @@ FontsPreload::FontsPreload()
     // never a wrong font.
     try {
         thread_ = std::thread([] {
-            // A thread just made starts on the core of the thread that made it, and on two cores
-            // the kernel mostly left it there: the two took turns for the whole load, which
-            // then slowed the toolkit's start as much as it saved. Woken from a sleep, however
-            // short, a thread is put on an idle core if there is one.
+            // A thread just made starts on the core of the thread that made it, where it would
+            // take turns with the toolkit's start; woken from a sleep, however short, it is put
+            // on an idle core if there is one, and loads beside it.
             std::this_thread::sleep_for(std::chrono::nanoseconds(1));
             FcInit();
         });
@@ -219,7 +217,8 @@ constexpr std::array<PaletteRow, 21> kLightPalette { {
     { QPalette::PlaceholderText, 0x80000000, 0x80000000 },
 } };
 static_assert(feuille::RowsFollowTheEnum(kLightPalette, &PaletteRow::role),
-    "one row per colour role, in their order");
+    "kLightPalette (window/looks/looks.cpp): one row per colour role, in the order of "
+    "QPalette::ColorRole");
 
 } // namespace
 
@@ -268,8 +267,8 @@ constexpr std::array<LookInfo, kLookCount> kLooks { {
     { Look::SkillValue, kBlack, Face::System, false, kWhite },
     { Look::Message, kYellow, Face::SystemSmall, true, kBlue },
 } };
-static_assert(
-    feuille::RowsFollowTheEnum(kLooks, &LookInfo::look), "one row per look, in the order of Look");
+static_assert(feuille::RowsFollowTheEnum(kLooks, &LookInfo::look),
+    "kLooks (window/looks/looks.cpp): one row per look, in the order of Look");
 
 } // namespace
 

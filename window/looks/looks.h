@@ -40,10 +40,9 @@ inline constexpr QRgb kSheetNavy = 0xff000080; // the window's background, behin
 QStyle* SheetStyle();
 QPalette SheetPalette();
 
-// Fonts and palettes are made once per look and shared. The value boxes sit on the content,
-// whose own font is the skill boxes'; the markers share one transparent container that carries
-// their font and colour (setting fonts and palettes one widget at a time was a large part of
-// start-up).
+// Fonts and palettes are made once per look and shared, so that few controls need a font or a
+// palette of their own: the value boxes sit on the content, whose own font is the skill boxes';
+// the markers share one transparent container that carries their font and colour.
 class Looks {
 public:
     // Gives `content` the skill boxes' font.
@@ -73,10 +72,10 @@ QFont SystemFont();
 // False when the system has no font at all: the sheet can show no text.
 bool FontsAvailable();
 
-// Reads the system's font configuration and font list (fontconfig's, some milliseconds) on a
-// thread of its own while the application connects to the display, instead of at the first font
-// the toolkit asks for. Made before the application; `Await` waits for it, before the first font
-// is used, and is nothing when no preload runs. Made, awaited and ended on the main thread.
+// Reads the system's font configuration and font list (fontconfig's) on a thread of its own while
+// the application connects to the display, instead of at the first font the toolkit asks for. Made
+// before the application; `Await` waits for it, before the first font is used, and is nothing when
+// no preload runs. Made, awaited and ended on the main thread.
 class FontsPreload {
 public:
     FontsPreload();

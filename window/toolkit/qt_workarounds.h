@@ -3,7 +3,8 @@
 // can go. Each has a canary in tests/window/qt_canary_test.cpp (one, the AT-SPI bridge's, in
 // tests/a11y/atspi_check.py) that passes only while stock Qt still behaves so: after an upgrade, a
 // failing canary names the workaround to remove or to follow. Where a Qt release is known to have
-// mended it, the workaround is compiled only for the releases before.
+// mended it, the workaround is compiled only for the releases before (3), but for 6, which runs on
+// every release.
 //
 // All were seen in Qt 6.4.2 (Debian 12).
 #pragma once
@@ -48,9 +49,9 @@ inline constexpr int kLineEditTextSide = 2;
 //    new description belongs, so screen readers do not say it; Orca says a box's description when
 //    the focus reaches the box. The attribute boxes' count of the points left
 //    (TFeuille::describePointsLeft) is therefore announced as well when it changes under the focus
-//    (TFeuille::act, window/app/feuille.cpp). Seen in 6.4.2; Qt 6.8's bridge sends the description.
-//    Canary: the description events of tests/a11y/atspi_check.py.
-#define FEUILLE_QT_DESCRIPTION_CHANGE_WITHOUT_TEXT (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
+//    (TFeuille::act, window/app/feuille.cpp), on every release: Qt 6.8's bridge sends the
+//    description, which is then said twice. Seen in 6.4.2. Canary: the description events of
+//    tests/a11y/atspi_check.py.
 
 // 7. A key press that matches two of one shortcut's own keys is reported as ambiguous, as if two
 //    shortcuts wanted it: under X11, Ctrl with Shift+= is both Ctrl++ and Ctrl+Shift++, two keys

@@ -57,7 +57,8 @@ struct InputSet {
 };
 constexpr InputSet operator|(Input a, Input b) { return InputSet {} | a | b; }
 constexpr InputSet Inputs(Input a) { return InputSet {} | a; }
-static_assert(kInputCount <= 16, "an input set holds every input");
+static_assert(
+    kInputCount <= 16, "InputSet (core/worked_number.h) holds a bit per input: widen its bits");
 
 // Lines that come before a worked value's own line: the definitions of its named terms and the
 // notes on the rules it followed, each once, in the order they were met.
@@ -71,6 +72,21 @@ private:
     std::vector<std::string> lines_;
 };
 
+class Worked;
+template <typename T>
+struct Traced;
+
+// The helpers a rule writes its terms, constants and decisions with (below), which alone build a
+// worked value's terms.
+template <typename N, typename Name>
+N Term(Name&& name, std::int64_t value, InputSet inputs = {});
+template <typename T>
+Worked Because(const Traced<T>& decision, std::int64_t value);
+template <typename T>
+Worked Given(const Worked& x, const Traced<T>& decision);
+template <typename Line>
+Worked Noted(const Worked& x, Line&& line);
+
 class Worked {
 public:
     // Nothing yet: 0 with no text. Added to a value, it changes neither the value nor its text,
@@ -79,13 +95,6 @@ public:
     // A constant of the rule, written bare ("5", "10 × rang 2").
     // Implicit, so that a rule's constants read as code: 10 * rank, x + 1.
     Worked(std::int64_t constant);
-
-    // An input or a drawn value, its name before its value: "FORCE 20", "rang 2".
-    static Worked Term(std::string_view name, std::int64_t value, InputSet inputs = {});
-    // A constant and its reason: "5 Bushi", "2 Shugenja".
-    static Worked Because(std::int64_t value, std::string_view reason, InputSet inputs = {});
-    // Nothing, but depending on those inputs (a bonus not earned still read the profession).
-    static Worked Depending(InputSet inputs);
 
     std::int64_t value() const { return value_; }
     // The expression; "0" for nothing.
@@ -98,8 +107,6 @@ public:
 
     // The same value as the single term "<name> <value>", whose definition line comes first.
     Worked named(std::string_view name, const std::string& definition) const;
-    // The same value and text, also depending on `inputs`, with `line` among the lines before.
-    Worked given(InputSet inputs, const std::string* line = nullptr) const;
 
     friend Worked operator+(const Worked& a, const Worked& b);
     friend Worked operator-(const Worked& a, const Worked& b);
@@ -109,10 +116,27 @@ public:
     // "min(x ; cap)".
     friend Worked Min(const Worked& a, std::int64_t cap);
 
+    template <typename N, typename Name>
+    friend N Term(Name&& name, std::int64_t value, InputSet inputs);
+    template <typename T>
+    friend Worked Because(const Traced<T>& decision, std::int64_t value);
+    template <typename T>
+    friend Worked Given(const Worked& x, const Traced<T>& decision);
+    template <typename Line>
+    friend Worked Noted(const Worked& x, Line&& line);
+
 private:
     // How the text binds, for the parentheses an operator around it needs.
     enum class Shape : std::uint8_t { Nothing, Term, Call, Product, Sum };
     Worked(std::int64_t value, std::string text, Shape shape, InputSet inputs);
+    // An input or a drawn value, its name before its value: "FORCE 20", "rang 2".
+    static Worked term(std::string_view name, std::int64_t value, InputSet inputs);
+    // A constant and its reason: "5 Bushi", "2 Shugenja".
+    static Worked because(std::int64_t value, std::string_view reason, InputSet inputs);
+    // Nothing, but depending on those inputs (a bonus not earned still read the profession).
+    static Worked depending(InputSet inputs);
+    // The same value and text, also depending on `inputs`, with `line` among the lines before.
+    Worked given(InputSet inputs, const std::string* line = nullptr) const;
     static Worked join(const Worked& a, std::string_view op, const Worked& b, std::int64_t value,
         Shape shape, bool bracketA, bool bracketB);
     std::string bracketed(bool bracket) const;
@@ -196,31 +220,32 @@ Choice<N, T> Decided(T value, InputSet inputs, Why&& why)
         return value;
 }
 
-// A condition that holds for everyone, and says so.
-template <typename N>
-Truth<N> Always(std::string_view why)
+// A value read from the sheet or the draw, named in worked mode: "FORCE 20", "âge 18". The name
+// is a text, or what makes it, called in worked mode only ("base Bushi").
+template <typename N, typename Name>
+N Term(Name&& name, std::int64_t value, InputSet inputs)
 {
-    return Decided<N>(true, InputSet {}, [why] { return why; });
+    if constexpr (!kWorked<N>)
+        return value;
+    else if constexpr (std::is_invocable_v<Name>)
+        return Worked::term(std::forward<Name>(name)(), value, inputs);
+    else
+        return Worked::term(name, value, inputs);
 }
 
-// A constant that a condition earns: `value` with the condition's reason when it holds, nothing
-// (0) otherwise.
-constexpr std::int64_t Bonus(bool holds, std::int64_t value) { return holds ? value : 0; }
-inline Worked Bonus(const Traced<bool>& t, std::int64_t value)
-{
-    return t.value ? Worked::Because(value, t.why, t.inputs) : Worked::Depending(t.inputs);
-}
-
-// A constant a decision gives, with its reason ("2 Shugenja").
+// A constant a decision gives where it holds (a condition true, a row found), with its reason in
+// worked mode ("5 Bushi", "2 Shugenja"); where it fails, nothing (0), which in worked mode still
+// depends on what the decision read.
 template <typename T>
-constexpr std::int64_t Because(const T&, std::int64_t value)
+constexpr std::int64_t Because(const T& decision, std::int64_t value)
 {
-    return value;
+    return static_cast<bool>(decision) ? value : 0;
 }
 template <typename T>
-Worked Because(const Traced<T>& t, std::int64_t value)
+Worked Because(const Traced<T>& decision, std::int64_t value)
 {
-    return Worked::Because(value, t.why, t.inputs);
+    return static_cast<bool>(decision.value) ? Worked::because(value, decision.why, decision.inputs)
+                                             : Worked::depending(decision.inputs);
 }
 
 // A value that also depends on a decision taken on the way to it.
@@ -230,22 +255,9 @@ constexpr std::int64_t Given(std::int64_t x, const T&)
     return x;
 }
 template <typename T>
-Worked Given(const Worked& x, const Traced<T>& t)
+Worked Given(const Worked& x, const Traced<T>& decision)
 {
-    return x.given(t.inputs);
-}
-
-// The same, with the decision stated as the rule followed: "Règle : rang et âge pour Bushi".
-template <typename T>
-constexpr std::int64_t Under(std::int64_t x, const T&)
-{
-    return x;
-}
-template <typename T>
-Worked Under(const Worked& x, const Traced<T>& t)
-{
-    const std::string line = "Règle : " + t.why;
-    return x.given(t.inputs, &line);
+    return x.given(decision.inputs);
 }
 
 // In worked mode, the same value with a line of its own before it, which `line` builds; plain
@@ -295,26 +307,6 @@ WorkedPick Noted(WorkedPick pick, Line&& line)
 {
     pick.preamble.add(std::forward<Line>(line)());
     return pick;
-}
-
-// A value read from the sheet or the draw, named in worked mode: "FORCE 20", "âge 18".
-template <typename N>
-N Term(std::string_view name, std::int64_t value, InputSet inputs = {})
-{
-    if constexpr (kWorked<N>)
-        return Worked::Term(name, value, inputs);
-    else
-        return value;
-}
-
-// The same, for a name built only in worked mode ("base Bushi").
-template <typename N, typename Name>
-N TermNamed(Name&& name, std::int64_t value, InputSet inputs = {})
-{
-    if constexpr (kWorked<N>)
-        return Worked::Term(std::forward<Name>(name)(), value, inputs);
-    else
-        return value;
 }
 
 // What a rule says of one text it writes: its lines, the last of which gives the text; the text

@@ -2,7 +2,7 @@
 // kind (a skill line with and without its bonus, KenJutsu's second bonus, a Ninja line, each
 // case of Katakana and Hiragana, a Shugenja's cap, ladder bands at their edges and outside every
 // band, the draw's rows, the pool), and what "Pas à jour" says after each kind of input change.
-#include "working.h"
+#include "sheet_workings.h"
 
 #include "attributes.h"
 #include "compute.h"
@@ -232,7 +232,7 @@ namespace {
     // the test's own reading of it give that value.
     TEST(WorkedNumber, WritesWhatItComputes)
     {
-        const Worked a = Worked::Term("A", 2), b = Worked::Term("B", 3), x = Worked::Term("X", 7);
+        const Worked a = Term<Worked>("A", 2), b = Term<Worked>("B", 3), x = Term<Worked>("X", 7);
         const Worked score = (a + b).named("Score", "S : A 2 + B 3 = 5");
         struct Row {
             const char* name;
@@ -247,10 +247,11 @@ namespace {
             { "ProductOfAQuotient", 2 * Div(x, 2), "2 × (X 7 div 2)", 6 },
             { "ProductOfAProduct", 2 * x * 3, "2 × X 7 × 3", 42 },
             { "QuotientOfASum", Div(a + b, 2), "(A 2 + B 3) div 2", 2 },
-            { "QuotientOfAQuotient", Div(Div(Worked::Term("X", 17), 2), 3), "X 17 div 2 div 3", 2 },
-            { "QuotientTowardZero", Div(Worked::Term("X", -7), 2), "X -7 div 2", -3 },
-            { "Cap", Min(Worked::Term("X", 70) + 50, 100), "min(X 70 + 50 ; 100)", 100 },
-            { "ConstantWithItsReason", Worked::Because(5, "Bushi"), "5 Bushi", 5 },
+            { "QuotientOfAQuotient", Div(Div(Term<Worked>("X", 17), 2), 3), "X 17 div 2 div 3", 2 },
+            { "QuotientTowardZero", Div(Term<Worked>("X", -7), 2), "X -7 div 2", -3 },
+            { "Cap", Min(Term<Worked>("X", 70) + 50, 100), "min(X 70 + 50 ; 100)", 100 },
+            { "ConstantWithItsReason", Because(Traced<bool> { true, "Bushi", {} }, 5), "5 Bushi",
+                5 },
             { "NothingOnEitherSide", Worked() + x + Worked(), "X 7", 7 },
             { "NamedTerm", score + 1, "Score 5 + 1", 6 },
         };
@@ -261,7 +262,9 @@ namespace {
             EXPECT_EQ(testing::WorkingChecker::evaluate(row.text), row.value);
         }
         EXPECT_EQ((score + 1).preamble().lines(), std::vector<std::string> { "S : A 2 + B 3 = 5" });
-        const Worked depending = Worked::Depending(Inputs(Input::Profession)) + x;
+        // A constant whose decision fails is nothing, which still depends on what it read.
+        const Worked depending
+            = Because(Traced<bool> { false, "réservé à Ninja", Inputs(Input::Profession) }, 5) + x;
         EXPECT_EQ(depending.text(), "X 7");
         EXPECT_TRUE(depending.inputs().contains(Input::Profession));
         EXPECT_FALSE(depending.inputs().contains(Input::Force));

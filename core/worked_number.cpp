@@ -1,4 +1,4 @@
-#include "worked.h"
+#include "worked_number.h"
 
 #include <algorithm>
 
@@ -29,12 +29,12 @@ Worked::Worked(std::int64_t value, std::string text, Shape shape, InputSet input
 {
 }
 
-Worked Worked::Term(std::string_view name, std::int64_t value, InputSet inputs)
+Worked Worked::term(std::string_view name, std::int64_t value, InputSet inputs)
 {
     return { value, std::string(name) + " " + std::to_string(value), Shape::Term, inputs };
 }
 
-Worked Worked::Because(std::int64_t value, std::string_view reason, InputSet inputs)
+Worked Worked::because(std::int64_t value, std::string_view reason, InputSet inputs)
 {
     std::string text = std::to_string(value);
     if (!reason.empty()) {
@@ -44,7 +44,7 @@ Worked Worked::Because(std::int64_t value, std::string_view reason, InputSet inp
     return { value, std::move(text), Shape::Term, inputs };
 }
 
-Worked Worked::Depending(InputSet inputs)
+Worked Worked::depending(InputSet inputs)
 {
     Worked w;
     w.inputs_ = inputs;
@@ -60,7 +60,7 @@ std::string Worked::withValue() const
 
 Worked Worked::named(std::string_view name, const std::string& definition) const
 {
-    Worked w = Term(name, value_, inputs_);
+    Worked w = term(name, value_, inputs_);
     w.preamble_ = preamble_;
     w.preamble_.add(definition);
     return w;

@@ -1,10 +1,10 @@
-#include "working.h"
+#include "sheet_workings.h"
 
 #include "attributes.h"
 #include "caste.h"
 #include "compute.h"
 #include "profession.h"
-#include "rule_io.h"
+#include "reader.h"
 #include "skills.h"
 #include "text.h"
 
@@ -80,23 +80,6 @@ namespace {
         return w;
     }
 
-    bool isDrawField(Field f)
-    {
-        switch (f) {
-        case Field::Caste:
-        case Field::Rank:
-        case Field::Age:
-        case Field::Honour:
-        case Field::StatusGroup:
-        case Field::StatusPersonal:
-        case Field::SocialMin:
-        case Field::SocialMax:
-            return true;
-        default:
-            return false;
-        }
-    }
-
 } // namespace
 
 std::vector<InputChange> ChangedInputs(const CharacterSheet& sheet)
@@ -154,24 +137,26 @@ std::optional<Working> WorkingOf(const CharacterSheet& sheet, TextRef which)
         if (which.index >= kFieldCount)
             return std::nullopt;
         const auto f = static_cast<Field>(which.index);
-        if (f == Field::Message)
+        switch (kFields[which.index].rule) {
+        case FieldRule::Message:
             return std::nullopt;
-        if (f == Field::PointPool) {
+        case FieldRule::Pool:
             rule = WorkPointPool(sheet);
             if (!rule)
                 return notYet("Pas encore de profession choisie.");
             return finish(sheet, which, std::move(*rule), {});
-        }
-        if (f == Field::Total)
+        case FieldRule::Total:
             return finish(sheet, which, WorkTotal(sheet), {});
-        if (isDrawField(f)) {
+        case FieldRule::Draw:
             if (sheet.values.caste == Caste::None)
                 return notYet("Pas encore tiré.");
             return finish(sheet, which, WorkDrawField(sheet.values, f), {});
+        case FieldRule::Computation:
+            if (!basis)
+                return notYet("Pas encore calculé.");
+            rule = WorkDerivedValue(*basis, f);
+            break;
         }
-        if (!basis)
-            return notYet("Pas encore calculé.");
-        rule = WorkDerivedValue(*basis, f);
         break;
     }
     case TextRef::Kind::Score:
