@@ -29,7 +29,7 @@ struct ComputeResult {
 std::string NotAnIntegerSentence(std::string_view text);
 
 // A run that completes keeps the inputs it read in values.lastComputation, from which every value
-// it wrote can be explained later (working.h).
+// it wrote can be explained later (sheet_workings.h).
 ComputeResult ComputeSheet(CharacterSheet& sheet);
 
 // The working of one of the values the computation writes before the skill lines (the Jdp,

@@ -220,7 +220,7 @@ public:
 // What a computation read, kept when it completes: the attributes as read (not clamped), the
 // karma points, the profession, the caste, rank level and age of the draw, and startValue. A
 // value can then be explained from what it was computed with, and the sheet as it is now told
-// apart from it (working.h). A basis is always read whole, from a sheet (ReadBasis).
+// apart from it (sheet_workings.h). A basis is always read whole, from a sheet (ReadBasis).
 struct ComputeBasis {
     std::array<std::int64_t, kAttributeCount> attributes;
     std::int64_t karma;

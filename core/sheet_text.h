@@ -8,7 +8,7 @@
 
 namespace feuille {
 
-// A line saying which inputs changed when the sheet is no longer as computed (working.h), the
+// A line saying which inputs changed when the sheet is no longer as computed (sheet_workings.h), the
 // header (caste, age, rank, honour, status), the profession, karma and pool, the attributes
 // with their Jdp and TOTAL, the derived and secondary values, the damage, every skill group
 // with each line's Score, CSB and marker, in display order, and the legend of the markers. Single

@@ -39,7 +39,7 @@ constexpr std::int64_t Div(std::int64_t x, std::int64_t d) { return x / d; }
 
 // x div 3 + 1, the "third plus one" used by the saving values and the secondary abilities.
 // Defined for every x: an attribute at 0 counts 1. A template over the number type, so that the
-// explanation of a value (worked.h) follows the same arithmetic.
+// explanation of a value (worked_number.h) follows the same arithmetic.
 template <typename N>
 constexpr auto ThirdPlusStart(const N& x)
 {

@@ -1,4 +1,4 @@
-// A second, independent reading of the workings (working.h): its own parser and evaluator of
+// A second, independent reading of the workings (sheet_workings.h): its own parser and evaluator of
 // their arithmetic, written from the grammar alone, so that a working that says other than the
 // value it explains, or than the text the sheet shows, is found whatever the program did.
 #pragma once

@@ -3,9 +3,9 @@
 #include "form.h"
 #include "intoview.h"
 #include "sheet.h"
+#include "sheet_workings.h"
 #include "spinedit.h"
 #include "spoken.h"
-#include "working.h"
 
 #include <QApplication>
 #include <QCursor>

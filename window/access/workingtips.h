@@ -1,5 +1,5 @@
 // How each value was reached, on demand: resting the mouse over a value shows its working (the
-// rule's own arithmetic, core/working.h) in a tip beside it; Shift+F1, the toolkit's "What's
+// rule's own arithmetic, core/sheet_workings.h) in a tip beside it; Shift+F1, the toolkit's "What's
 // This?" key, shows the same beside the focused control and has screen readers say it. Nothing is
 // worked out before someone asks, and the accessible descriptions stay short.
 //
