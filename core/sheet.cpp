@@ -121,6 +121,23 @@ void CharacterSheet::replace(TextRef which, std::string_view text)
         listener_->textChanged(which, current);
 }
 
+void CharacterSheet::restore(const SheetState& state)
+{
+    for (int s = 0; s < kSpinCount; ++s)
+        replace({ TextRef::Kind::Spin, static_cast<std::uint8_t>(s) }, state.texts.spins[s]);
+    for (int f = 0; f < kFieldCount; ++f)
+        replace({ TextRef::Kind::Field, static_cast<std::uint8_t>(f) }, state.texts.fields[f]);
+    for (int i = 0; i < kSkillLineCount; ++i) {
+        const auto line = static_cast<std::uint8_t>(i);
+        replace({ TextRef::Kind::Score, line }, state.texts.lines[i].score);
+        replace({ TextRef::Kind::Csb, line }, state.texts.lines[i].csb);
+        if (kSkillLines[i].marker)
+            replace({ TextRef::Kind::Marker, line }, state.texts.lines[i].marker);
+    }
+    setProfession(state.texts.profession);
+    values = state.values;
+}
+
 void CharacterSheet::setProfession(Profession p)
 {
     if (texts_.profession == p)

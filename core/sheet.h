@@ -229,6 +229,7 @@ struct ComputeBasis {
     std::int64_t rankLevel;
     std::int64_t ageValue;
     std::int64_t startValue;
+    friend bool operator==(const ComputeBasis&, const ComputeBasis&) = default;
 };
 
 // The values beside the fields. The attributes' sum lives only within the attribute guard; the
@@ -249,6 +250,7 @@ struct ProgramValues {
     std::int64_t startValue = 1;
     // The inputs of the last computation that ran to its end; none before the first.
     std::optional<ComputeBasis> lastComputation;
+    friend bool operator==(const ProgramValues&, const ProgramValues&) = default;
 };
 
 // Everything the record holds but its wiring: the texts and the profession choice. It may be
@@ -263,6 +265,15 @@ struct SheetTexts {
     std::array<Line, kSkillLineCount> lines;
     Profession profession = Profession::None;
     friend bool operator==(const SheetTexts&, const SheetTexts&) = default;
+};
+
+// The whole of a sheet at a moment: its texts, its profession and the values beside them, which
+// is all the rules read and write. Taken and given back whole, it brings a sheet back to where it
+// was (the window's undo and redo).
+struct SheetState {
+    SheetTexts texts;
+    ProgramValues values;
+    friend bool operator==(const SheetState&, const SheetState&) = default;
 };
 
 class CharacterSheet;
@@ -317,6 +328,12 @@ public:
     void setProfession(Profession p);
 
     const SheetTexts& texts() const { return texts_; }
+
+    SheetState state() const { return { texts_, values }; }
+    // Brings the sheet back to `state`: each text that differs is replaced and reported, then the
+    // profession and the values beside the texts. No rule runs, and no write of the message line
+    // is counted: the sheet is as it was, nothing new was said.
+    void restore(const SheetState& state);
 
     ProgramValues values;
 

@@ -21,6 +21,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 namespace feuille {
 namespace {
@@ -40,9 +41,28 @@ namespace {
         bool messageByUser = false;
         // Whether the user, not a rule, last wrote each text.
         std::map<std::pair<TextRef::Kind, int>, bool> typed;
+        // The texts as the reports tell them: what a window that mirrors the sheet shows.
+        SheetTexts shown;
         void textChanged(TextRef which, const std::string& text) override
         {
             ++changes;
+            switch (which.kind) {
+            case TextRef::Kind::Field:
+                shown.fields[which.index] = text;
+                break;
+            case TextRef::Kind::Spin:
+                shown.spins[which.index] = text;
+                break;
+            case TextRef::Kind::Score:
+                shown.lines[which.index].score = text;
+                break;
+            case TextRef::Kind::Csb:
+                shown.lines[which.index].csb = text;
+                break;
+            case TextRef::Kind::Marker:
+                shown.lines[which.index].marker = text;
+                break;
+            }
             typed[{ which.kind, which.index }] = userTyping;
             lastChange = "kind " + feuille::text(static_cast<int>(which.kind)) + " index "
                 + feuille::text(which.index) + " now '" + text + "'";
@@ -53,7 +73,11 @@ namespace {
             if (which.index == static_cast<int>(Field::Message))
                 messageByUser = userTyping;
         }
-        void professionChanged(Profession) override { ++changes; }
+        void professionChanged(Profession now) override
+        {
+            ++changes;
+            shown.profession = now;
+        }
     };
 
     // A text that text() can write: "0", or digits without a leading zero, maybe after "-".
@@ -95,6 +119,7 @@ namespace {
             , rng_(seed)
             , random_(rng_)
         {
+            watcher_.shown = sheet_.texts();
             sheet_.setListener(&watcher_);
         }
 
@@ -138,10 +163,60 @@ namespace {
             failure_ = out.str();
         }
 
+        // A sheet as the session left it, with what the session itself knew of it then.
+        struct Kept {
+            SheetState sheet;
+            std::map<std::pair<TextRef::Kind, int>, bool> typed;
+            bool poolByUser, messageByUser;
+            std::optional<Inputs> computed;
+        };
+        Kept kept() const
+        {
+            return { sheet_.state(), watcher_.typed, watcher_.poolByUser, watcher_.messageByUser,
+                computed_ };
+        }
+
+        // Back to a sheet the session kept (as an undo does), then on again to where it was (as
+        // a redo does): each time the whole sheet is the one kept, and every text that changed
+        // was reported.
+        void goBack()
+        {
+            const Kept now = kept();
+            const Kept& then = kept_[pick(static_cast<int>(kept_.size()))];
+            action_ = "go back " + text(static_cast<int>(kept_.size())) + " sheets kept";
+            for (const Kept* to : { &then, &now }) {
+                sheet_.restore(to->sheet);
+                watcher_.typed = to->typed;
+                watcher_.poolByUser = to->poolByUser;
+                watcher_.messageByUser = to->messageByUser;
+                computed_ = to->computed;
+                if (!(sheet_.state() == to->sheet))
+                    fail("the sheet restored differs from the one kept");
+                if (!(watcher_.shown == sheet_.texts()))
+                    fail("a text restored was not reported");
+            }
+            if (pick(2))
+                return;
+            // And left there, going on from the sheet kept.
+            sheet_.restore(then.sheet);
+            watcher_.typed = then.typed;
+            watcher_.poolByUser = then.poolByUser;
+            watcher_.messageByUser = then.messageByUser;
+            computed_ = then.computed;
+        }
+
         void act()
         {
+            // Now and then, the sheet as it is before an action, to come back to.
+            if (pick(32) == 0) {
+                if (kept_.size() == 16)
+                    kept_.erase(kept_.begin());
+                kept_.push_back(kept());
+            }
             const int kind = pick(100);
-            if (kind < 10) {
+            if (kind < 3 && !kept_.empty()) {
+                goBack();
+            } else if (kind < 10) {
                 const auto p = static_cast<Profession>(1 + pick(kProfessionCount));
                 action_ = "choose profession " + text(static_cast<int>(p));
                 const Profession before = sheet_.profession();
@@ -367,6 +442,7 @@ namespace {
         std::string action_;
         std::string failure_;
         std::optional<Inputs> computed_;
+        std::vector<Kept> kept_; // the sheets before the latest actions
     };
 
     constexpr long kActionsPerSeed = 200000;

@@ -248,6 +248,11 @@ def check(program):
                           + after[line:line + 300])
         print("%-36s %s" % ("the working kept in braille:", "until the next key"))
 
+        # The last step undone, and said as the other announcements: the TOTAL typed over.
+        keys("ctrl+z")
+        say.announced(r"^Annulé : TOTAL x → 72", "an undo")
+        braille.expect(r"^Annulé : TOTAL x → 72$", "the undo, in braille")
+
         # Orca's Find, at its first use: a skill found by its caption on the sheet.
         keys("KP_Delete")
         find = "^(Find|Rechercher|Recherche)$"

@@ -244,15 +244,16 @@ void ClipboardTest::copyKeysOfTheToolkit()
 // active: until the window is first left, so that coming back to it does not say it again.
 void ClipboardTest::saidInTheAccessibleDescription()
 {
-    QVERIFY2(window_->accessibleDescription().contains(u"Ctrl+Maj+C"_s),
-        qPrintable(window_->accessibleDescription()));
+    for (const QString& key : { u"Ctrl+Maj+C"_s, u"Ctrl+Z"_s })
+        QVERIFY2(window_->accessibleDescription().contains(key),
+            qPrintable(window_->accessibleDescription()));
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(feuille::testing::WaitForWindowActive(&other));
     window_->activateWindow();
     QVERIFY(feuille::testing::WaitForWindowActive(window_));
-    QVERIFY2(!window_->accessibleDescription().contains(u"Ctrl+Maj+C"_s),
+    QVERIFY2(window_->accessibleDescription().isEmpty(),
         qPrintable(window_->accessibleDescription()));
 }
 

@@ -52,7 +52,7 @@ struct KeyChoice {
     Qt::KeyboardModifiers modifiers;
     const char* name;
 };
-const std::array<KeyChoice, 26> kKeys { {
+const std::array<KeyChoice, 28> kKeys { {
     { Qt::Key_Tab, Qt::NoModifier, "Tab" },
     { Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab" },
     { Qt::Key_Up, Qt::NoModifier, "Up" },
@@ -79,6 +79,8 @@ const std::array<KeyChoice, 26> kKeys { {
     { Qt::Key_F6, Qt::NoModifier, "F6" },
     { Qt::Key_F6, Qt::ShiftModifier, "Shift+F6" },
     { Qt::Key_F1, Qt::ShiftModifier, "Shift+F1" },
+    { Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z" },
+    { Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y" },
 } };
 
 // One seed's run: windows one after another, each played for a random number of events and
@@ -196,8 +198,10 @@ private:
             clickButton(drawButton_);
         else if (kind < 94)
             clickButton(computeButton_);
-        else if (kind < 96)
+        else if (kind < 95)
             radioClick();
+        else if (kind < 96)
+            undoThenRedo();
         else if (kind < 98)
             assistive();
         else
@@ -435,6 +439,36 @@ private:
             key(kKeys[12]); // Backspace
         for (const QChar c : text)
             printableKey(c);
+    }
+
+    // An undo then a redo, or a redo then an undo: the sheet as the session recorded it before
+    // them, whole; and after an undo, the sheet as it was recorded when the step undone began.
+    void undoThenRedo()
+    {
+        const QKeyCombination undo(Qt::ControlModifier, Qt::Key_Z);
+        const QKeyCombination redo(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+        const bool undoFirst = pick(2);
+        const QString what
+            = undoFirst ? u"Ctrl+Z, then Ctrl+Shift+Z"_s : u"Ctrl+Shift+Z, then Ctrl+Z"_s;
+        // A press through the accessibility interface clicks a moment later: not between the
+        // two keys.
+        for (QWidget* b : { drawButton_, computeButton_ })
+            if (!QTest::qWaitFor([b] { return !static_cast<QAbstractButton*>(b)->isDown(); }))
+                fail(b->objectName() + u" was pressed and never clicked"_s);
+        QCoreApplication::processEvents();
+        const SheetState before = window_->sheet().state();
+        event(what, [&] {
+            const QKeyCombination k = undoFirst ? undo : redo;
+            QTest::keyClick(keyWindow(), k.key(), k.keyboardModifiers());
+        });
+        // With nothing to undo or redo, the first key changes nothing, and the second is free.
+        const bool moved = !(window_->sheet().state() == before);
+        event(what, [&] {
+            const QKeyCombination k = undoFirst ? redo : undo;
+            QTest::keyClick(keyWindow(), k.key(), k.keyboardModifiers());
+        });
+        if (failure_.isEmpty() && moved && !(window_->sheet().state() == before))
+            fail(u"an undo and a redo left another sheet than the one before them"_s);
     }
 
     // A wheel turn over a control, plain or with Ctrl; it goes up the parents like the mouse's.

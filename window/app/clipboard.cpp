@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QShortcut>
+#include <QStringList>
 #include <QWidget>
 
 #include <utility>
@@ -32,12 +33,21 @@ namespace {
 // hints are there until the window is left the first time, so they are said once a run.
 class HintsOnce final : public QObject {
 public:
-    HintsOnce(QWidget& window, QString hints)
+    static constexpr auto kName = "IndicationsDesTouches";
+
+    explicit HintsOnce(QWidget& window)
         : QObject(&window)
         , window_(window)
-        , hints_(std::move(hints))
     {
+        setObjectName(QString::fromLatin1(kName));
         window.installEventFilter(this);
+    }
+
+    void add(const QString& hint)
+    {
+        hints_ << hint;
+        const QString before = window_.accessibleDescription();
+        window_.setAccessibleDescription(before.isEmpty() ? hint : before + u' ' + hint);
     }
 
 protected:
@@ -45,8 +55,9 @@ protected:
     {
         if (watched == &window_ && event->type() == QEvent::WindowDeactivate) {
             QString description = window_.accessibleDescription();
-            description.remove(hints_);
-            window_.setAccessibleDescription(description.trimmed());
+            for (const QString& hint : std::as_const(hints_))
+                description.remove(hint);
+            window_.setAccessibleDescription(description.simplified());
             window_.removeEventFilter(this);
         }
         return false;
@@ -54,17 +65,23 @@ protected:
 
 private:
     QWidget& window_;
-    QString hints_;
+    QStringList hints_;
 };
 
 } // namespace
 
+void AddKeyHint(QWidget& window, const QString& hint)
+{
+    // Found by its name: the class has no meta-object of its own to be cast to.
+    auto* once = static_cast<HintsOnce*>(window.findChild<QObject*>(
+        QString::fromLatin1(HintsOnce::kName), Qt::FindDirectChildrenOnly));
+    if (!once)
+        once = new HintsOnce(window);
+    once->add(hint);
+}
+
 void InstallCopySheetShortcut(QWidget& window, const CopySheet& copy)
 {
     AddCopySheetKey(window, copy);
-
-    const QString said = u"Ctrl+Maj+C copie toute la feuille dans le presse-papiers, en texte."_s;
-    const QString before = window.accessibleDescription();
-    window.setAccessibleDescription(before.isEmpty() ? said : before + u' ' + said);
-    new HintsOnce(window, said);
+    AddKeyHint(window, u"Ctrl+Maj+C copie toute la feuille dans le presse-papiers, en texte."_s);
 }

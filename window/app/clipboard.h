@@ -22,5 +22,9 @@ struct CopySheet {
 // Adds the shortcut to the window and says so in its accessible description.
 void InstallCopySheetShortcut(QWidget& window, const CopySheet& copy);
 
+// A key's hint in the window's accessible description, which screen readers say as the window
+// becomes active: there until the window is first left, so that it is said once a run.
+void AddKeyHint(QWidget& window, const QString& hint);
+
 // The same key in another window of the program's, the error box, while it is open.
 void AddCopySheetKey(QWidget& on, const CopySheet& copy);

@@ -6,6 +6,7 @@
 #include "compute.h"
 #include "errorbox.h"
 #include "groups.h"
+#include "history.h"
 #include "intoview.h"
 #include "looks.h"
 #include "pictures.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +83,10 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
         announcer_->announce(ZoomText(percent), 0, Announcer::Topic::Zoom);
     });
     InstallCopySheetShortcut(*this, copySheet());
+    history_ = new SheetHistory(
+        this, sheet_, [this](const QString& said, QWidget* control) { restored(said, control); });
+    qApp->installEventFilter(this);
+    AddKeyHint(*this, u"Ctrl+Z annule la dernière action, Ctrl+Maj+Z la rétablit."_s);
     InstallPanelKeys(this, form_.drawButton);
     InstallSkillTableKeys(form_, [this](const QString& cue) { announcer_->announce(cue); });
     InstallProfessionKeys(form_);
@@ -97,6 +103,7 @@ TFeuille::TFeuille(std::unique_ptr<feuille::RandomSource> random, QWidget* paren
 
 TFeuille::~TFeuille()
 {
+    qApp->removeEventFilter(this);
     // The children outlive this object's members: a focused box that loses its focus while they
     // are deleted must not reach the record any more.
     sheet_.setListener(nullptr);
@@ -133,23 +140,29 @@ void TFeuille::wire()
         // A change of the karma points moves the pool shown, one of an attribute the points left.
         const Said said
             = spin == feuille::Spin::Karma ? Said::PoolIfChanged : Said::PointsLeftIfChanged;
-        connect(box, &SpinEdit::textTyped, this, [this, spin, said](const QString& t) {
+        const TextRef which { TextRef::Kind::Spin, static_cast<std::uint8_t>(s) };
+        connect(box, &SpinEdit::textTyped, this, [this, box, which, spin, said](const QString& t) {
+            beginEdit(box, which);
             act([&] {
                 sheet_.typeSpinText(spin, t.toStdString());
                 return said;
             });
         });
-        connect(box, &SpinEdit::stepRequested, this, [this, spin, said](int delta) {
+        connect(box, &SpinEdit::stepRequested, this, [this, box, which, spin, said](int delta) {
+            beginEdit(box, which);
             act([&] {
                 sheet_.stepSpin(spin, delta);
                 return said;
             });
         });
-        connect(box, &SpinEdit::committed, this, [this, spin, said] {
+        // Leaving the box, or Enter, settles its value: one step of the history for the run.
+        connect(box, &SpinEdit::committed, this, [this, box, which, spin, said] {
+            beginEdit(box, which);
             act([&] {
                 sheet_.commitSpin(spin);
                 return said;
             });
+            settleEdit();
         });
     }
 
@@ -157,9 +170,15 @@ void TFeuille::wire()
     // TOTAL back). Texts set by assistive tools or input methods count as typing; the window's
     // own writes do not.
     auto forwardTyping = [this](QLineEdit* e, TextRef which) {
-        connect(e, &QLineEdit::textChanged, this, [this, which](const QString& t) {
-            if (!mirroringText_)
-                sheet_.setText(which, t.toStdString());
+        connect(e, &QLineEdit::textChanged, this, [this, e, which](const QString& t) {
+            if (mirroringText_)
+                return;
+            beginEdit(e, which);
+            sheet_.setText(which, t.toStdString());
+        });
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (openEdit_ && openEdit_->box == e)
+                settleEdit();
         });
     };
     for (int f = 0; f < feuille::kFieldCount; ++f)
@@ -229,10 +248,14 @@ void TFeuille::describePointsLeft()
 
 void TFeuille::RadioButtonClick(Profession p)
 {
+    settleEdit();
+    const feuille::SheetState before = sheet_.state();
     act([&] {
         feuille::ChooseProfession(sheet_, p);
         return Said::Pool;
     });
+    history_->record(
+        before, { u"profession "_s + qs(feuille::InfoOf(p).name), {} }, form_.button(p));
     // Refused, the button stays unchosen where the focus went: after the rules' sentence, where
     // that leaves the user.
     if (sheet_.profession() != p)
@@ -243,10 +266,13 @@ void TFeuille::Button3Click()
 {
     if (errorBoxOpen_)
         return;
+    settleEdit();
+    const feuille::SheetState before = sheet_.state();
     act([this] {
         feuille::DrawCaste(sheet_, *random_);
         return Said::Nothing;
     });
+    history_->record(before, { u"tirage de la caste"_s, {} }, form_.drawButton);
     // The drawn values land in fields away from the button that keeps the focus.
     announcer_->announce(DrawnText(sheet_));
 }
@@ -255,11 +281,15 @@ void TFeuille::Button1Click()
 {
     if (errorBoxOpen_)
         return;
+    settleEdit();
+    const feuille::SheetState before = sheet_.state();
     feuille::ComputeResult result {};
     act([&] {
         result = feuille::ComputeSheet(sheet_);
         return result.end == feuille::ComputeEnd::Completed ? Said::Computed : Said::Nothing;
     });
+    if (result.end == feuille::ComputeEnd::Completed)
+        history_->record(before, { u"calcul des compétences"_s, {} }, form_.computeButton);
     if (result.end != feuille::ComputeEnd::Abandoned)
         return;
     const QScopedValueRollback open(errorBoxOpen_, true);
@@ -275,6 +305,81 @@ void TFeuille::Button1Click()
     QLineEdit* total = form_.fields[static_cast<int>(Field::Total)];
     total->setFocus(Qt::OtherFocusReason);
     total->selectAll();
+}
+
+void TFeuille::beginEdit(QWidget* box, TextRef which)
+{
+    if (openEdit_ && openEdit_->box == box)
+        return;
+    settleEdit();
+    openEdit_ = OpenEdit { box, which, sheet_.state() };
+}
+
+void TFeuille::settleEdit()
+{
+    if (!openEdit_)
+        return;
+    const OpenEdit edit = std::move(*openEdit_);
+    openEdit_.reset();
+    // The box by its caption, its text before and after.
+    const QString name = edit.which.kind == TextRef::Kind::Spin
+        ? qs(feuille::kSpins[edit.which.index].caption)
+        : edit.which.kind == TextRef::Kind::Field
+        ? qs(feuille::kFields[edit.which.index].name)
+        : qs(feuille::kSkillLines[edit.which.index].caption) + u' '
+            + qs(edit.which.kind == TextRef::Kind::Score ? feuille::kScoreHeading
+                                                         : feuille::kCsbHeading);
+    const auto textIn = [&](const feuille::SheetState& state) {
+        TextRef w = edit.which;
+        switch (w.kind) {
+        case TextRef::Kind::Spin:
+            return QString::fromStdString(state.texts.spins[w.index]);
+        case TextRef::Kind::Field:
+            return QString::fromStdString(state.texts.fields[w.index]);
+        case TextRef::Kind::Score:
+            return QString::fromStdString(state.texts.lines[w.index].score);
+        default:
+            return QString::fromStdString(state.texts.lines[w.index].csb);
+        }
+    };
+    history_->record(
+        edit.before, { name, std::pair(textIn(edit.before), textIn(sheet_.state())) }, edit.box);
+}
+
+void TFeuille::restored(const QString& said, QWidget* control)
+{
+    describePointsLeft();
+    announcer_->announce(said);
+    if (control && control->isVisible())
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFeuille::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || errorBoxOpen_)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool undo = key->matches(QKeySequence::Undo);
+    const bool redo = key->matches(QKeySequence::Redo)
+        || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if ((!undo && !redo) || !w || w->window() != this)
+        return QWidget::eventFilter(watched, event);
+    // Typing not yet settled: the box undoes it first, as it always has (a spin box, through its
+    // line edit).
+    if (openEdit_ && openEdit_->box && (w == openEdit_->box || openEdit_->box->isAncestorOf(w))) {
+        auto* line = qobject_cast<QLineEdit*>(w);
+        if (!line)
+            line = w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        if (line && (undo ? line->isUndoAvailable() : line->isRedoAvailable()))
+            return false;
+    }
+    settleEdit();
+    if (undo)
+        history_->undo();
+    else
+        history_->redo();
+    return true;
 }
 
 QWidget* TFeuille::control(TextRef which) const

@@ -20,14 +20,17 @@
 #include "sheetzoom.h"
 #include "spoken.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Announcer;
+class SheetHistory;
 class WorkingTip;
 struct CopySheet;
 class QScrollArea;
@@ -81,6 +84,11 @@ public:
     // The step the window starts at on a desktop of that font resolution (dots per inch).
     static int StartingZoomStep(qreal fontDpi) { return SheetZoom::StartingStep(fontDpi); }
 
+protected:
+    // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y) anywhere in the window: the box's own undo while its typing
+    // is not settled, the sheet's history otherwise.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void textChanged(feuille::TextRef which, const std::string& text) override;
     void professionChanged(feuille::Profession now) override;
@@ -92,6 +100,14 @@ private:
     // assistive tools have had the action's changes.
     void act(const std::function<Said()>& action);
     void describePointsLeft();
+    // The user starts changing a box's text (typing, an arrow, an assistive tool's edit): the
+    // sheet as it was is kept, once for the whole run of changes to that box.
+    void beginEdit(QWidget* box, feuille::TextRef which);
+    // The box's value is settled (the focus left it, Enter, another action): one step of the
+    // history, if it changed the sheet.
+    void settleEdit();
+    // After an undo or a redo: said, and the focus on the control the action changed.
+    void restored(const QString& said, QWidget* control);
     // A text or the profession changed: the working shown, if any, may be another now.
     void tipMayBeStale();
     // The working shown follows the sheet, once an action's changes are over.
@@ -109,6 +125,14 @@ private:
     ActionSpeech speech_; // what it says after each action
     SheetZoom* zoom_ = nullptr;
     WorkingTip* tip_ = nullptr; // the working shown beside a value
+    SheetHistory* history_ = nullptr; // what Ctrl+Z undoes
+    // The run of changes to one box not yet settled.
+    struct OpenEdit {
+        QPointer<QWidget> box;
+        feuille::TextRef which;
+        feuille::SheetState before;
+    };
+    std::optional<OpenEdit> openEdit_;
     bool acting_ = false; // set while a user action's rule runs
     bool tipStale_ = false; // a change came since the tip last followed the sheet
     bool mirroringProfession_ = false; // set while the window shows the record's choice
