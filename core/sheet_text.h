@@ -8,8 +8,8 @@
 
 namespace feuille {
 
-// A line saying which inputs changed when the sheet is no longer as computed (sheet_workings.h), the
-// header (caste, age, rank, honour, status), the profession, karma and pool, the attributes
+// A line saying which inputs changed when the sheet is no longer as computed (sheet_workings.h),
+// the header (caste, age, rank, honour, status), the profession, karma and pool, the attributes
 // with their Jdp and TOTAL, the derived and secondary values, the damage, every skill group
 // with each line's Score, CSB and marker, in display order, and the legend of the markers. Single
 // values read "Caption : value"; the attributes and skills are columns padded with blanks. Lines

@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
         SheetHistory::kMostSteps);
     std::printf("  heap in use after 1,000: %zu bytes; after %ld: %zu bytes (%+.1f KiB)\n", before,
         done, after, (static_cast<double>(after) - static_cast<double>(before)) / 1024);
-    const bool met = after < before + 1024 * 1024;
+    const bool met = after < before + std::size_t { 1024 } * 1024;
     std::printf("  goal (under 1 MB more): %s\n", met ? "met" : "MISSED");
     return met ? 0 : 1;
 }

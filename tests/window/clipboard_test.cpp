@@ -253,8 +253,8 @@ void ClipboardTest::saidInTheAccessibleDescription()
     QVERIFY(feuille::testing::WaitForWindowActive(&other));
     window_->activateWindow();
     QVERIFY(feuille::testing::WaitForWindowActive(window_));
-    QVERIFY2(window_->accessibleDescription().isEmpty(),
-        qPrintable(window_->accessibleDescription()));
+    QVERIFY2(
+        window_->accessibleDescription().isEmpty(), qPrintable(window_->accessibleDescription()));
 }
 
 FEUILLE_TEST_MAIN(ClipboardTest)
