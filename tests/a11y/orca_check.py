@@ -106,14 +106,14 @@ def check(program):
         keys("Tab")
         say.expect(r"Points de Karma 0 spin button", "karma box, name and value")
         keys("Tab", "Tab")
-        say.expect(r"FORCE 0 spin button", "FORCE box, name and value")
-        # One object with its name, on the braille line as in speech.
-        braille.expect(r"Attributs panel FORCE 0 ", "FORCE on the braille line")
+        say.expect(r"FORCE, Points restants : 0 0 spin button", "FORCE box, name and value")
+        # One object with its name and the points left, on the braille line as in speech.
+        braille.expect(r"Attributs panel FORCE, Points restants : 0 0 ", "FORCE on the braille line")
         s.xdotool("type", "5")
         say.announced(r"^Vous ne pouvez pas dépasser 0\.?$", "the guard's refusal")
         # Each announcement on the braille line as it is spoken, then the focused control again.
         braille.expect(r"^Vous ne pouvez pas dépasser 0$", "the refusal, in braille")
-        braille.expect(r"Attributs panel FORCE 0 ", "back to FORCE, in braille")
+        braille.expect(r"Attributs panel FORCE, Points restants : 0 0 ", "back to FORCE, in braille")
         # Keys that come fast: each refusal said, and its sentence never doubled.
         s.xdotool("type", "--delay", "120", "11")
         say.announced(r"^Vous ne pouvez pas dépasser 0\.?$", "a fast key's refusal, once")
@@ -151,10 +151,17 @@ def check(program):
         # The attributes: the group's name on entering it, the points left on each box.
         keys("Tab")
         say.expect(r"^Attributs panel\.", "into the attributes' group")
-        say.expect(r"^FORCE 0 spin button\.", "FORCE")
-        say.expect(r"^Points restants : 95\.", "the points left, on FORCE")
+        # The points left with the box's caption: said once, and on the braille line with the
+        # box, the new count as soon as it changes.
+        say.expect(r"^FORCE, Points restants : 95 0 spin button\.", "FORCE, with the points left")
+        on_force = say.read - 1
         s.xdotool("type", "--delay", "120", "20")
         say.announced(r"^Points restants : 75\.", "the points left, as FORCE changes")
+        said_95 = [line for line in say._lines()[on_force:say.read] if "restants : 95" in line]
+        if len(said_95) != 1:
+            raise Failure("the points left on FORCE said %d times: %r" % (len(said_95), said_95))
+        braille.expect(r"Attributs panel FORCE, Points restants : 75 20 ",
+                       "the new count on the braille line, with FORCE")
         # Flat review reads FORCE's line as it stands, its value once: caption, value, Jdp.
         keys("KP_Up")
         say.expect(r"^FORCE 20 0 ", "FORCE's line in flat review")
@@ -162,7 +169,7 @@ def check(program):
         for box, value in (("AGILITE", "20"), ("VITESSE", None), ("SANTE", None),
                            ("INTELLIGENCE", "10"), ("VOLONTE", "22")):
             keys("Tab")
-            say.expect(r"^%s \d+ spin button\." % box, box)
+            say.expect(r"^%s, Points restants : \d+ \d+ spin button\." % box, box)
             if value:
                 s.xdotool("type", "--delay", "120", value)
         say.announced(r"^Points restants : 23\.", "the points left, as VOLONTE changes")

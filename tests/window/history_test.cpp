@@ -171,10 +171,14 @@ void HistoryTest::steps()
     QCOMPARE(said(undo), step->undoSays);
     if (!step->actionUndone) {
         // The action left no step: the undo went past it, or found nothing.
-        if (step->undoSays == u"Rien à annuler")
+        if (step->undoSays == u"Rien à annuler") {
             QVERIFY(state() == after);
-        else
-            QVERIFY(!(state() == before));
+            return;
+        }
+        QVERIFY(!(state() == before));
+        // The redo brings the sheet back as it stood, the refusal's sentence with it.
+        QVERIFY(said(redo).startsWith(u"Rétabli : "_s));
+        QVERIFY(state() == after);
         return;
     }
     // The whole sheet as it was, every text and every value beside them, the controls showing it.

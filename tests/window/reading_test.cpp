@@ -540,9 +540,18 @@ void ReadingTest::markerMeanings()
 // Each attribute box tells the points left to place, after every change that moves them.
 void ReadingTest::pointsLeft()
 {
+    // Described, and labelled by the caption with the count, which a braille line shows beside
+    // the value; the caption itself, a child of the panel, keeps its painted text.
     const auto left = [this](const QString& expected) {
-        for (int a = 0; a < kAttributeCount; ++a)
+        for (int a = 0; a < kAttributeCount; ++a) {
             QCOMPARE(description(spinName(a)), expected);
+            QAccessibleInterface* box = accessibleOf(control(spinName(a)));
+            const auto labels = box->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            const QString caption = box->text(QAccessible::Name);
+            QCOMPARE(labels.first().first->text(QAccessible::Name),
+                expected.isEmpty() ? caption : caption + u", "_s + expected);
+        }
     };
     left(u"Points restants : 0"_s);
     type(u"SpinEdit7"_s, u"10"_s);

@@ -441,6 +441,27 @@ private:
             printableKey(c);
     }
 
+    static QString differences(const SheetState& a, const SheetState& b)
+    {
+        QString out;
+        for (std::size_t i = 0; i < a.texts.spins.size(); ++i)
+            if (a.texts.spins[i] != b.texts.spins[i])
+                out += u" spin %1: %2 / %3"_s.arg(i).arg(
+                    qs(a.texts.spins[i]), qs(b.texts.spins[i]));
+        for (std::size_t i = 0; i < a.texts.fields.size(); ++i)
+            if (a.texts.fields[i] != b.texts.fields[i])
+                out += u" field %1: %2 / %3"_s.arg(i).arg(
+                    qs(a.texts.fields[i]), qs(b.texts.fields[i]));
+        for (std::size_t i = 0; i < a.texts.lines.size(); ++i)
+            if (!(a.texts.lines[i] == b.texts.lines[i]))
+                out += u" line %1"_s.arg(i);
+        if (a.texts.profession != b.texts.profession)
+            out += u" profession"_s;
+        if (!(a.values == b.values))
+            out += u" values"_s;
+        return out;
+    }
+
     // An undo then a redo, or a redo then an undo: the sheet as the session recorded it before
     // them, whole; and after an undo, the sheet as it was recorded when the step undone began.
     void undoThenRedo()
@@ -468,7 +489,8 @@ private:
             QTest::keyClick(keyWindow(), k.key(), k.keyboardModifiers());
         });
         if (failure_.isEmpty() && moved && !(window_->sheet().state() == before))
-            fail(u"an undo and a redo left another sheet than the one before them"_s);
+            fail(u"an undo and a redo left another sheet than the one before them"_s
+                + differences(before, window_->sheet().state()));
     }
 
     // A wheel turn over a control, plain or with Ctrl; it goes up the parents like the mouse's.

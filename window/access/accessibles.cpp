@@ -212,6 +212,60 @@ private:
     mutable bool controllingSignalsAdded_ = false;
 };
 
+// What a braille line shows beside a box's value: Orca takes a spin box's label (its caption)
+// and its text, never its name or description. A box that describes itself (an attribute's
+// points left) is labelled by this instead of its bare caption: the caption then the
+// description, "FORCE, Points restants : 95". It is no child of the panel, so the caption alone
+// is what a review of the screen reads; speech finds the description inside the label and says
+// it once.
+class BoxLabelAccessible final : public QAccessibleInterface {
+public:
+    BoxLabelAccessible(QWidget* box, QAccessibleInterface* caption)
+        : box_(box)
+        , caption_(caption)
+    {
+    }
+
+    bool isValid() const override { return box_ && caption_ && caption_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return caption_->window(); }
+    QAccessibleInterface* parent() const override { return caption_->parent(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        const QString caption = caption_->text(QAccessible::Name);
+        const QString description = box_->accessibleDescription();
+        return description.isEmpty() ? caption : caption + QStringLiteral(", ") + description;
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return isValid() ? caption_->rect() : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
+        if (box_ && (match & QAccessible::Labelled))
+            out.append({ QAccessible::queryAccessibleInterface(box_), QAccessible::Labelled });
+        return out;
+    }
+    QAccessible::State state() const override
+    {
+        return isValid() ? caption_->state() : QAccessible::State();
+    }
+
+    // The caption it carries, for the box to tell whether it still is its caption.
+    QAccessibleInterface* caption() const { return caption_; }
+
+private:
+    QPointer<QWidget> box_;
+    QAccessibleInterface* caption_;
+};
+
 // A spin box as Qt presents it (its value, and its text as its line edit's), but with the text of
 // the line edit above.
 class SpinBoxAccessible final : public QAccessibleWidget,
@@ -223,6 +277,13 @@ public:
         : QAccessibleWidget(spin, QAccessible::SpinBox)
     {
     }
+    ~SpinBoxAccessible() override
+    {
+        if (label_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(label_));
+    }
+    SpinBoxAccessible(const SpinBoxAccessible&) = delete;
+    SpinBoxAccessible& operator=(const SpinBoxAccessible&) = delete;
 
     QString text(QAccessible::Text t) const override
     {
@@ -248,10 +309,12 @@ public:
                 continue;
             for (const auto& [target, relation] : c->relations(QAccessible::Labelled))
                 if (target && target->object() == spin())
-                    out.append({ c, QAccessible::Label });
+                    out.append({ labelFor(c), QAccessible::Label });
         }
         return out;
     }
+    // The label that carries its description, once it has been asked for.
+    QAccessibleInterface* describedLabel() const { return label_; }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -348,6 +411,20 @@ public:
 
 private:
     QAbstractSpinBox* spin() const { return static_cast<QAbstractSpinBox*>(widget()); }
+    // The caption, or when the box describes itself the label made of the caption and its
+    // description (BoxLabelAccessible), made once.
+    QAccessibleInterface* labelFor(QAccessibleInterface* caption) const
+    {
+        if (spin()->accessibleDescription().isEmpty())
+            return caption;
+        if (!label_ || label_->caption() != caption) {
+            if (label_)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(label_));
+            label_ = new BoxLabelAccessible(spin(), caption);
+            QAccessible::registerAccessibleInterface(label_);
+        }
+        return label_;
+    }
     QAccessibleInterface* lineInterface() const
     {
         return QAccessible::queryAccessibleInterface(spin()->findChild<QLineEdit*>());
@@ -357,6 +434,8 @@ private:
     {
         return lineInterface()->editableTextInterface();
     }
+
+    mutable BoxLabelAccessible* label_ = nullptr;
 };
 
 // A painted caption as a label: no widget of its own, it is known by its layer and index.
@@ -611,6 +690,19 @@ bool isNameChangeAwayFromFocus(const QAccessibleEvent* event)
     return w && !w->isWindow() && !w->hasFocus();
 }
 
+// A box's new description changes the name of the label that carries it, which a screen reader
+// reads again for the braille line: it is told so.
+void renameDescribedLabel(QObject* box)
+{
+    if (!qobject_cast<QAbstractSpinBox*>(box))
+        return;
+    const auto* spin = dynamic_cast<SpinBoxAccessible*>(QAccessible::queryAccessibleInterface(box));
+    if (QAccessibleInterface* label = spin ? spin->describedLabel() : nullptr) {
+        QAccessibleEvent renamed(label, QAccessible::NameChanged);
+        sendOn(&renamed);
+    }
+}
+
 // Every event: dropped when it is a quiet box's text edit, a name changed away from the focus or
 // the window's own activation, told as its spin box's when it comes from a spin box's line edit,
 // sent on otherwise.
@@ -622,6 +714,8 @@ void sheetUpdateHandler(QAccessibleEvent* event)
         return;
     if (isWindowActivation(event))
         return;
+    if (event->type() == QAccessible::DescriptionChanged)
+        renameDescribedLabel(event->object());
     if (QAbstractSpinBox* spin = spinOfEdit(event->object())) {
         // Only the text's own events: the box tells its value, its state and its focus itself.
         if (const std::unique_ptr<QAccessibleEvent> own = asSpinBoxEvent(event, spin))

@@ -55,6 +55,11 @@ public:
         history_.restored_(told(action_, false), control_);
     }
 
+    // Where it starts and ends, when the sheet stands there with more than the actions made:
+    // the sentence of a refusal, which is no action.
+    void startAt(feuille::SheetState state) { before_ = std::move(state); }
+    void endAt(feuille::SheetState state) { after_ = std::move(state); }
+
 private:
     SheetHistory& history_;
     feuille::SheetState before_;
@@ -92,12 +97,28 @@ void SheetHistory::record(const feuille::SheetState& before, const Action& actio
     stack_.push(new Step(*this, before, action, control));
 }
 
+// The sheet as it stands is where the history stands, with whatever no action made (a refusal's
+// sentence on the message line): the action before ends there and the action after starts
+// there, so that an undo and a redo, either way round, bring the sheet back as it was.
+void SheetHistory::standHere()
+{
+    const feuille::SheetState now = sheet_.state();
+    const auto step
+        = [this](int i) { return const_cast<Step*>(static_cast<const Step*>(stack_.command(i))); };
+    const int at = stack_.index();
+    if (at > 0)
+        step(at - 1)->endAt(now);
+    if (at < stack_.count())
+        step(at)->startAt(now);
+}
+
 void SheetHistory::undo()
 {
     if (!stack_.canUndo()) {
         restored_(u"Rien à annuler"_s, nullptr);
         return;
     }
+    standHere();
     stack_.undo();
 }
 
@@ -107,5 +128,6 @@ void SheetHistory::redo()
         restored_(u"Rien à rétablir"_s, nullptr);
         return;
     }
+    standHere();
     stack_.redo();
 }

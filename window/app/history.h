@@ -4,7 +4,8 @@
 // action gives the sheet back as it was before it, redoing as it was after it: every text and
 // every value beside them, restored, not worked out again, so no rule runs and nothing is said by
 // the rules. An action the rules refused (a Ninja of another caste, a step past the pool) changed
-// nothing but the message line, and is none. The history lasts while the window is open, its
+// nothing but the message line, and is none: its sentence stays with the sheet where the history
+// stands, which an undo and a redo come back to. The history lasts while the window is open, its
 // last kMostSteps actions, and is never written anywhere.
 #pragma once
 
@@ -50,6 +51,7 @@ public:
 
 private:
     class Step;
+    void standHere();
     feuille::CharacterSheet& sheet_;
     std::function<void(const QString&, QWidget*)> restored_;
     QUndoStack stack_;
