@@ -133,6 +133,22 @@ def client():
             return predicate()
         return check
 
+    # A braille line shows a box by its label: FORCE's is its caption with the points left, and
+    # it tells when that changes.
+    renamed = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: renamed.append(e.source.name), "object:property-change:accessible-name")
+
+    def label_of(obj):
+        for r in obj.getRelationSet():
+            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY and r.getNTargets():
+                return r.getTarget(0)
+        raise Failure("%s has no label" % obj.name)
+
+    force_label = label_of(force)
+    if force_label.name != "FORCE, Points restants : 0":
+        raise Failure("FORCE's label reads %r" % force_label.name)
+
     force.queryEditableText().setTextContents("5")
     expect(force, "0", "FORCE set past an empty pool is stepped back")
     expect(message, "Vous ne pouvez pas dépasser 0", "with the guard's sentence")
@@ -154,6 +170,10 @@ def client():
                       "event: workaround 6 of window/toolkit/qt_workarounds.h (the points left said "
                       "again by TFeuille::act, window/app/feuille.cpp) may go" % qt_version(app))
     print("%-48s %r" % ("FORCE's description change carries:", carried[-1]), flush=True)
+    # (Qt's bridge sends a name change, too, with the object's path where the name belongs: the
+    # source of the event is read again.)
+    wait_for(pumped(lambda: "FORCE, " + said in renamed), TIMEOUT, "FORCE's label renamed")
+    print("%-48s %r" % ("FORCE's label, renamed:", label_of(force).name), flush=True)
     karma.queryEditableText().setTextContents("12")
     expect(pool, "107", "karma set as text: the pool follows")
     karma.queryValue().currentValue = 20
