@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,37 @@ const std::array<KeyChoice, 28> kKeys { {
     { Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z" },
     { Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y" },
 } };
+
+// The presses of buttons through the accessibility interface whose click has not come: a press
+// clicks on its button's own timer, a moment later, even when a real click has let the button
+// up since.
+class PressWatch final : public QObject {
+public:
+    void pressed(QWidget* button)
+    {
+        if (waiting_.contains(button))
+            return;
+        waiting_ << button;
+        button->installEventFilter(this);
+        // A window closed with a press pending takes its click with it.
+        connect(button, &QObject::destroyed, this, [this, button] { waiting_.remove(button); });
+    }
+    bool anyWaiting() const { return !waiting_.isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The button's one timer is its press's: no button here repeats.
+        if (event->type() == QEvent::Timer) {
+            watched->removeEventFilter(this);
+            waiting_.remove(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    QSet<QWidget*> waiting_;
+};
 
 // One seed's run: windows one after another, each played for a random number of events and
 // then closed, until the seed's share of events is spent.
@@ -220,6 +252,7 @@ private:
             auto* button = static_cast<QAbstractButton*>(pick(2) ? drawButton_ : computeButton_);
             event(u"press "_s + button->objectName() + u" through the accessibility interface"_s,
                 [&] {
+                    presses_.pressed(button);
                     QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
                         QAccessibleActionInterface::pressAction());
                     if (!QApplication::activeModalWidget())
@@ -473,9 +506,8 @@ private:
             = undoFirst ? u"Ctrl+Z, then Ctrl+Shift+Z"_s : u"Ctrl+Shift+Z, then Ctrl+Z"_s;
         // A press through the accessibility interface clicks a moment later: not between the
         // two keys.
-        for (QWidget* b : { drawButton_, computeButton_ })
-            if (!QTest::qWaitFor([b] { return !static_cast<QAbstractButton*>(b)->isDown(); }))
-                fail(b->objectName() + u" was pressed and never clicked"_s);
+        if (!QTest::qWaitFor([this] { return !presses_.anyWaiting(); }))
+            fail(u"a press through the accessibility interface never clicked"_s);
         QCoreApplication::processEvents();
         const SheetState before = window_->sheet().state();
         event(what, [&] {
@@ -731,6 +763,7 @@ private:
     QList<QWidget*> clickable_;
     QWidget* drawButton_ = nullptr;
     QWidget* computeButton_ = nullptr;
+    PressWatch presses_;
     QWidget* total_ = nullptr;
     QTimer modalWatch_;
     QList<QMessageBox*> playing_; // the error boxes being played, the innermost last
