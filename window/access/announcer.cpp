@@ -94,5 +94,3 @@ void Announcer::speak()
     show();
 #endif
 }
-
-QString Announcer::lastAnnouncement() const { return said_->text(); }

@@ -35,9 +35,6 @@ public:
     // How long an announcement waits after that many events, in milliseconds.
     static int delayAfter(std::uint64_t events);
 
-    // The last announcement made, for tests.
-    QString lastAnnouncement() const;
-
 private:
     void speak();
 

@@ -81,8 +81,6 @@ public:
     // The sheet's scale in percent, one of kZoomSteps (sheetzoom.h).
     static constexpr std::array<int, 7> kZoomSteps = SheetZoom::kSteps;
     int zoomPercent() const { return zoom_->percent(); }
-    // The step the window starts at on a desktop of that font resolution (dots per inch).
-    static int StartingZoomStep(qreal fontDpi) { return SheetZoom::StartingStep(fontDpi); }
 
 protected:
     // Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y) anywhere in the window: the box's own undo while its typing
