@@ -222,14 +222,17 @@ class BoxLabelAccessible final : public QAccessibleInterface {
 public:
     BoxLabelAccessible(QWidget* box, QAccessibleInterface* caption)
         : box_(box)
-        , caption_(caption)
+        , caption_(QAccessible::uniqueId(caption))
     {
     }
 
-    bool isValid() const override { return box_ && caption_ && caption_->isValid(); }
+    bool isValid() const override { return box_ && caption() && caption()->isValid(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return caption_->window(); }
-    QAccessibleInterface* parent() const override { return caption_->parent(); }
+    QWindow* window() const override { return isValid() ? caption()->window() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return isValid() ? caption()->parent() : nullptr;
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -238,12 +241,12 @@ public:
     {
         if (t != QAccessible::Name || !isValid())
             return {};
-        const QString caption = caption_->text(QAccessible::Name);
+        const QString caption = this->caption()->text(QAccessible::Name);
         const QString description = box_->accessibleDescription();
         return description.isEmpty() ? caption : caption + QStringLiteral(", ") + description;
     }
     void setText(QAccessible::Text, const QString&) override { }
-    QRect rect() const override { return isValid() ? caption_->rect() : QRect(); }
+    QRect rect() const override { return isValid() ? caption()->rect() : QRect(); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override
@@ -255,15 +258,16 @@ public:
     }
     QAccessible::State state() const override
     {
-        return isValid() ? caption_->state() : QAccessible::State();
+        return isValid() ? caption()->state() : QAccessible::State();
     }
 
-    // The caption it carries, for the box to tell whether it still is its caption.
-    QAccessibleInterface* caption() const { return caption_; }
+    // The caption it carries, while its panel keeps it; for the box to tell whether it still is
+    // its caption.
+    QAccessibleInterface* caption() const { return QAccessible::accessibleInterface(caption_); }
 
 private:
     QPointer<QWidget> box_;
-    QAccessibleInterface* caption_;
+    QAccessible::Id caption_;
 };
 
 // A spin box as Qt presents it (its value, and its text as its line edit's), but with the text of
