@@ -112,6 +112,61 @@ namespace {
         { "ArtisanNoProfession", roll::Artisan, Profession::None, { "Katakana" }, {} },
     };
 
+    // The sheet's columns, as the sheet shows them: each group's lines column by column, top to
+    // bottom. The layout places every line from its column, so a line moved to the next column
+    // would move the whole sheet's lines without any other test telling.
+    struct SheetColumn {
+        SkillGroup group;
+        int column;
+        std::vector<std::string_view> lines;
+    };
+    TEST(SkillColumns, AreTheSheets)
+    {
+        using G = SkillGroup;
+        const std::vector<SheetColumn> kColumns {
+            { G::Bugei, 1,
+                { "Atemi Waza", "Bajutsu", "Bojutsu", "ChikujoJutsu", "HayagakeJutsu", "HojoJutsu",
+                    "IaiJutsu", "Jittejutsu", "JoJutsu" } },
+            { G::Bugei, 2,
+                { "JuJutsu", "KamaJutsu", "KarumiJutsu", "KenJutsu", "KiseruJutsu", "KusariJutsu",
+                    "KyuJutsu", "MasakariJutsu", "NaginataJutsu" } },
+            { G::Bugei, 3,
+                { "Ni-To-KenJutsu", "Nunchaku-Te", "OnoJutsu", "Saï-te", "Senjo-Jutsu",
+                    "Shinobi-Jutsu", "ShurikenJutsu", "Sodegarami", "SoJutsu" } },
+            { G::Bugei, 4,
+                { "SuieiJutsu", "Sumaï", "TantoJutsu", "TessenJutsu", "Tonfa-te", "YadomeJutsu",
+                    "Yari-nage-Jutsu" } },
+            { G::NinjaSkills, 1,
+                { "NinJutsu", "NawanukeJutsu", "Meurtre Silenc.", "Garrot", "Fuki-Buri-Jutsu" } },
+            { G::NinjaArts, 1, { "Yogen", "Langage clan", "Kuji-Kuri", "Hensu-Jutsu" } },
+            { G::FineArts, 1,
+                { "Art dramatique", "Armurerie", "Archerie", "Calligraphie", "Littérature cl.",
+                    "Danse Kagaku", "Danse Dengaku", "Danse Kagura" } },
+            { G::FineArts, 2,
+                { "Divination", "Go", "Fauconnerie", "Héraldique", "Médecine Phy.",
+                    "Médecine Herb.", "Musique Comp.", "Musique Instru." } },
+            { G::FineArts, 3,
+                { "Musique Chant", "Méditation", "Peinture", "Poésie", "Rhétorique", "Cha-no-yu",
+                    "Théo. Shinten", "Théo. Butsu-do" } },
+            { G::PracticalArts, 1,
+                { "Commerce", "Artisanat", "Pêche", "Faussaire", "Jeu", "Chasse", "Crocheter",
+                    "Massage", "Torture", "Pistage" } },
+            { G::Languages, 1, { "Katakana", "Hiragana", "Kanji" } },
+            { G::MagicSchool, 1, { "Eau Feu Terre ..." } },
+            { G::Yoga, 1, { "Karma Gnana ..." } },
+        };
+        std::size_t seen = 0;
+        for (const SheetColumn& c : kColumns) {
+            std::vector<std::string_view> lines;
+            for (const SkillLineInfo& line : kSkillLines)
+                if (line.group == c.group && line.column == c.column)
+                    lines.push_back(line.caption);
+            EXPECT_EQ(lines, c.lines) << GroupHeader(c.group) << ", column " << c.column;
+            seen += lines.size();
+        }
+        EXPECT_EQ(seen, kSkillLines.size()) << "a line stands in a column the sheet does not have";
+    }
+
     // A case for every profession, and one for every caste that can be drawn.
     TEST(MarkerCases, CoverEveryProfessionAndCaste)
     {
