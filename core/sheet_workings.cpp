@@ -137,7 +137,7 @@ std::optional<Working> WorkingOf(const CharacterSheet& sheet, TextRef which)
         if (which.index >= kFieldCount)
             return std::nullopt;
         const auto f = static_cast<Field>(which.index);
-        switch (kFields[which.index].rule) {
+        switch (kFields.at(which.index).rule) {
         case FieldRule::Message:
             return std::nullopt;
         case FieldRule::Pool:
