@@ -59,6 +59,14 @@ namespace {
     }
     BENCHMARK(BM_AttributeWritesAlone);
 
+    // The lines with a marker: all but the Ninja lines.
+    constexpr int kMarkerCount = [] {
+        int n = 0;
+        for (const SkillLineInfo& line : kSkillLines)
+            n += line.marker != 0;
+        return n;
+    }();
+
     // What a run writes: the value fields, every Score and CSB, and every marker.
     constexpr std::array kValueFields { Field::JdpForce, Field::JdpAgilite, Field::JdpVitesse,
         Field::JdpSante, Field::JdpIntelligence, Field::JdpVolonte, Field::Total, Field::Nma,

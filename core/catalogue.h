@@ -247,14 +247,6 @@ namespace catalogue_terms {
 using catalogue_terms::kSkillLines;
 inline constexpr int kSkillLineCount = static_cast<int>(kSkillLines.size());
 
-// The lines with a marker: all but the Ninja lines.
-inline constexpr int kMarkerCount = [] {
-    int n = 0;
-    for (const SkillLineInfo& line : kSkillLines)
-        n += line.marker != 0;
-    return n;
-}();
-
 // The display indices [begin, end) of a group's lines; the catalogue keeps each group together.
 struct LineRange {
     int begin, end;
