@@ -208,6 +208,20 @@ namespace {
         EXPECT_EQ(recorder.texts[1].second, "+");
     }
 
+    // Each write of the message line is a rule saying something, the same sentence again too,
+    // and the window says each one: a write of another field is none.
+    TEST(Sheet, CountsEveryWriteOfTheMessageLineAndNoOther)
+    {
+        CharacterSheet sheet(nullptr);
+        EXPECT_EQ(sheet.messageWrites(), 0u);
+        sheet.setField(Field::Total, "12");
+        sheet.setField(Field::PointPool, "95");
+        EXPECT_EQ(sheet.messageWrites(), 0u);
+        sheet.setField(Field::Message, "Vous ne pouvez pas dépasser 0");
+        sheet.setField(Field::Message, "Vous ne pouvez pas dépasser 0");
+        EXPECT_EQ(sheet.messageWrites(), 2u);
+    }
+
     TEST(Catalogue, HoldsEachGroupsLinesInDisplayOrder)
     {
         const std::map<SkillGroup, int> expected { { SkillGroup::Bugei, 34 },
