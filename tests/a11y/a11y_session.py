@@ -251,40 +251,38 @@ class Session:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
-    def press(self, name):
-        """Presses the program's button of that name through the accessibility bus, as a voice
-        control tool does."""
+    def _on_bus(self, name, body):
+        """Runs `body` (Python lines indented for the loop, with `found` the program's accessible
+        object of that name) in a client of the accessibility bus; what it printed."""
         code = (
             "import sys, pyatspi\n"
             "for app in pyatspi.Registry.getDesktop(0):\n"
             "    if app is not None and app.name == 'Feuille':\n"
             "        found = pyatspi.findDescendant(app, lambda o: o is not None and o.name == sys.argv[1])\n"
             "        if found is not None:\n"
-            "            action = found.queryAction()\n"
-            "            for i in range(action.nActions):\n"
-            "                if action.getName(i).lower() == 'press':\n"
-            "                    action.doAction(i)\n"
-            "                    print('pressed')\n"
+            + body +
             "        break\n")
-        out = subprocess.run([sys.executable, "-c", code, name], env=self.env, capture_output=True,
-                             text=True, timeout=60)
+        return subprocess.run([sys.executable, "-c", code, name], env=self.env, capture_output=True,
+                              text=True, timeout=60)
+
+    def press(self, name):
+        """Presses the program's button of that name through the accessibility bus, as a voice
+        control tool does."""
+        out = self._on_bus(name,
+                           "            action = found.queryAction()\n"
+                           "            for i in range(action.nActions):\n"
+                           "                if action.getName(i).lower() == 'press':\n"
+                           "                    action.doAction(i)\n"
+                           "                    print('pressed')\n")
         if "pressed" not in out.stdout:
             raise Failure("could not press %r on the accessibility bus: %s" % (name, out.stderr.strip()))
 
     def extents(self, name):
         """Where the program's accessible object of that name stands on the screen, as an
         assistive tool reads it: x, y, width and height."""
-        code = (
-            "import sys, pyatspi\n"
-            "for app in pyatspi.Registry.getDesktop(0):\n"
-            "    if app is not None and app.name == 'Feuille':\n"
-            "        found = pyatspi.findDescendant(app, lambda o: o is not None and o.name == sys.argv[1])\n"
-            "        if found is not None:\n"
-            "            e = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)\n"
-            "            print(e.x, e.y, e.width, e.height)\n"
-            "        break\n")
-        out = subprocess.run([sys.executable, "-c", code, name], env=self.env, capture_output=True,
-                             text=True, timeout=60)
+        out = self._on_bus(name,
+                           "            e = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)\n"
+                           "            print(e.x, e.y, e.width, e.height)\n")
         numbers = out.stdout.split()
         if len(numbers) != 4:
             raise Failure("no place for %r on the accessibility bus: %s" % (name, out.stderr.strip()))
